@@ -1,0 +1,42 @@
+#ifndef STATS_FRAME_MODULE_STATE_H_
+#define STATS_FRAME_MODULE_STATE_H_
+
+#include <string>
+
+#include "reports/ubn_report.h"
+#include "scoring/call_history.h"
+#include "scoring/qso_record.h"
+
+namespace stats {
+
+// The module's relative paths, written as on Windows.
+extern const char kCallHistoryPath[];
+extern const char kSettingsPath[];
+extern const char kSettingsSection[];
+
+// Everything the module keeps between calls. The host's interface is a set
+// of plain functions with no handle, so this state is necessarily one per
+// loaded library: created empty at load, alive until unload.
+struct ModuleState {
+  ModuleState();
+
+  Ledger ledger;
+  std::string ownCall;
+  int32_t ownZone = 0;
+  std::string ownRegion;
+  std::string contestDate;  // at most 10 characters
+  int cabrilloOnResult = 0;
+  UbnReport ubnReport;
+  CallHistory callHistory;
+  std::string resultText;
+};
+
+ModuleState& Module();
+
+// Brings the module back to its state at load (for tests that drive the
+// entry points one scenario after another in one process).
+void ResetModuleForTesting();
+
+}  // namespace stats
+
+#endif  // STATS_FRAME_MODULE_STATE_H_

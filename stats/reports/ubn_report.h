@@ -1,0 +1,50 @@
+#ifndef STATS_REPORTS_UBN_REPORT_H_
+#define STATS_REPORTS_UBN_REPORT_H_
+
+#include <string>
+
+#include "common/ole_date.h"
+#include "scoring/ledger.h"
+
+namespace stats {
+
+// The fields of a refused contact as the host passed them.
+struct RefusedContact {
+  std::string stationCall;
+  std::string call;
+  OleDateTime time;
+  uint32_t frequencyHz = 0;
+  std::string mode;
+  std::string rstSent;
+  std::string rstReceived;
+  std::string exchSent;
+  std::string exchReceived;
+};
+
+// One check line, line feed included (before text-mode translation).
+std::string FormatCheckLine(const RefusedContact& contact, Refusal reason);
+
+// The check report of refused contacts, "<own call>-ubn.txt" in the current
+// directory. Written as the C runtime's text mode writes on Windows, so
+// every line ends in CR LF on every platform.
+class UbnReport {
+ public:
+  // Starts the report afresh: creates or empties the file and writes its
+  // title. When that fails, check lines are dropped until the next Start.
+  void Start(const std::string& nativeDirPrefix, const std::string& ownCall);
+
+  // Appends a check line; dropped before the first Start or when the report
+  // could not be created.
+  void Append(const RefusedContact& contact, Refusal reason);
+
+  // The file name the report uses for an own call sign.
+  static std::string FileNameFor(const std::string& ownCall);
+
+ private:
+  std::string path_;
+  bool open_ = false;
+};
+
+}  // namespace stats
+
+#endif  // STATS_REPORTS_UBN_REPORT_H_

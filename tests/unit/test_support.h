@@ -1,0 +1,63 @@
+#ifndef TESTS_UNIT_TEST_SUPPORT_H_
+#define TESTS_UNIT_TEST_SUPPORT_H_
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace stats {
+namespace testing_support {
+
+// Records every message box instead of showing it and otherwise behaves
+// like the real system. Installed for its lifetime.
+class RecordingSystem : public System {
+ public:
+  RecordingSystem();
+  ~RecordingSystem() override;
+
+  void ShowMessage(const Message& message) override;
+  void StartCompanion() override { ++companionStarts; }
+  std::string FormatDateTime(const OleDateTime& value) override;
+  std::string NativePath(const std::string& modulePath) override;
+  std::string ReadProfileString(const std::string& modulePath,
+                                const std::string& section,
+                                const std::string& key,
+                                const std::string& fallback) override;
+  bool WriteProfileString(const std::string& modulePath,
+                          const std::string& section, const std::string& key,
+                          const std::string& value) override;
+  bool ReplaceFile(const std::string& source,
+                   const std::string& target) override;
+
+  std::vector<Message> messages;
+  int companionStarts = 0;
+  // When set, FormatDateTime returns it instead of the locale's rendering.
+  const char* fixedDateText = nullptr;
+
+ private:
+  System* real_;
+};
+
+// A fresh empty directory that the test works in (it becomes the current
+// directory) and that is removed afterwards.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  const std::string& path() const { return path_; }
+  // Writes `bytes` to `relative` (with "/" separators), folders created.
+  void Write(const std::string& relative, const std::string& bytes) const;
+  // The file's bytes; "<missing>" when it does not exist.
+  std::string Read(const std::string& relative) const;
+  bool Exists(const std::string& relative) const;
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+}  // namespace testing_support
+}  // namespace stats
+
+#endif  // TESTS_UNIT_TEST_SUPPORT_H_
