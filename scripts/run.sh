@@ -4,7 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build-native -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build-native -j "$(nproc)"
+bash scripts/build-native.sh
 bash scripts/build-win.sh
 ls -l build-win/Stats.dll build-native/libStats.so

@@ -7,10 +7,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
-jobs=$(nproc)
-cmake -S . -B build-native -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZMT_SANITIZE=ON
-cmake --build build-native -j "$jobs"
-ctest --test-dir build-native --output-on-failure -j "$jobs"
+bash scripts/build-native.sh
+ctest --test-dir build-native --output-on-failure -j "$(nproc)"
 
 bash scripts/build-win.sh
 tests/wine/wine-session.sh start build-win
