@@ -2,8 +2,6 @@
 // module's own types and hands on to the code that does the work. Nothing
 // may leave them as an exception, and a null text reads as the empty text.
 
-#include "stats_plugin.h"
-
 #include <string>
 
 #include "frame/module_state.h"
@@ -12,6 +10,7 @@
 #include "scoring/call_check.h"
 #include "scoring/ledger.h"
 #include "scoring/tally.h"
+#include "stats_plugin.h"
 
 namespace stats {
 namespace {
@@ -29,6 +28,17 @@ OleDateTime DateArg(const StatsDateTime* value) {
 
 constexpr std::size_t kContestDateChars = 10;
 
+// Runs an entry point's work; nothing may cross into the host as an
+// exception, so a failure (out of memory) gives the neutral result.
+template <typename Result, typename Work>
+Result Guarded(Result fallback, Work&& work) {
+  try {
+    return work();
+  } catch (...) {
+    return fallback;
+  }
+}
+
 }  // namespace
 }  // namespace stats
 
@@ -37,133 +47,149 @@ using namespace stats;
 extern "C" {
 
 void STATS_CALL SetupSet0(void) {
-  System::Message message;
-  message.text = "No additional setup for this contest";
-  CurrentSystem().ShowMessage(message);
-}
-
-int STATS_CALL ResetStats0(
-    StatsText, int cabrilloOnResult, StatsText ownCall,
-    StatsDateTime* contestStart, StatsDateTime*, StatsText, StatsText,
-    StatsText, StatsText, StatsText, StatsText, StatsText, StatsText,
-    StatsText, StatsText, int, int ownZone, int, double, double, StatsText,
-    StatsText ownRegion, StatsText) {
-  ModuleState& m = Module();
-  System& system = CurrentSystem();
-  m.contestDate = system.FormatDateTime(DateArg(contestStart))
-                      .substr(0, kContestDateChars);
-  system.StartCompanion();
-  m.ledger = Ledger();
-  m.cabrilloOnResult = cabrilloOnResult;
-  m.ownRegion = Text(ownRegion);
-  m.ownCall = Text(ownCall);
-  m.ubnReport.Start(std::string(), m.ownCall);
-  m.ownZone = ownZone;
-  return 1;
-}
-
-int STATS_CALL AddData0(
-    StatsText stationCall, StatsText call, StatsDateTime* time,
-    StatsDateTime*, StatsDateTime*, StatsDateTime*, unsigned,
-    unsigned frequencyHz, StatsText mode, StatsText rstSent,
-    StatsText rstReceived, StatsText exchSent, StatsText exchReceived,
-    StatsText, StatsText, StatsText, StatsText, StatsText, StatsText,
-    StatsText, StatsText, StatsText, StatsText auxText, int, int ituZone,
-    int, double, double, StatsText, StatsText region, StatsText,
-    StatsText band, StatsText) {
-  ModuleState& m = Module();
-  const Refusal refusal =
-      CheckContact(Text(mode), Text(exchSent), Text(exchReceived));
-  if (refusal != Refusal::kNone) {
-    RefusedContact refused;
-    refused.stationCall = Text(stationCall);
-    refused.call = Text(call);
-    refused.time = DateArg(time);
-    refused.frequencyHz = frequencyHz;
-    refused.mode = Text(mode);
-    refused.rstSent = Text(rstSent);
-    refused.rstReceived = Text(rstReceived);
-    refused.exchSent = Text(exchSent);
-    refused.exchReceived = Text(exchReceived);
-    m.ubnReport.Append(refused, refusal);
+  Guarded(0, [] {
+    System::Message message;
+    message.text = "No additional setup for this contest";
+    CurrentSystem().ShowMessage(message);
     return 0;
-  }
-  QsoRecord record;
-  record.call = Text(call);
-  record.auxText = Text(auxText);
-  record.region = Text(region);
-  record.band = Text(band);
-  record.mode = Text(mode);
-  record.rstReceived = Text(rstReceived);
-  record.rstSent = Text(rstSent);
-  record.exchReceived = Text(exchReceived);
-  record.exchSent = Text(exchSent);
-  if (m.callHistory.Lookup(record.call)) {
-    record.memberKey = m.callHistory.value();
-  }
-  record.freqKhz = static_cast<int32_t>(frequencyHz / 1000);
-  record.ituZone = ituZone;
-  record.time = DateArg(time);
-  StoreContact(&m.ledger, record);
-  return 1;
+  });
 }
 
-int STATS_CALL RemoveData0(
-    StatsText, StatsText call, StatsDateTime*, StatsDateTime*,
-    StatsDateTime*, StatsDateTime*, unsigned, unsigned, StatsText mode,
-    StatsText, StatsText, StatsText exchSent, StatsText exchReceived,
-    StatsText, StatsText, StatsText, StatsText, StatsText, StatsText,
-    StatsText, StatsText, StatsText, StatsText, int, int, int, double,
-    double, StatsText, StatsText, StatsText, StatsText band, StatsText) {
-  if (Text(exchSent).empty() || Text(exchReceived).empty()) return 0;
-  RemoveContact(&Module().ledger, Text(call), Text(mode), Text(band));
-  return 1;
+int STATS_CALL ResetStats0(StatsText, int cabrilloOnResult, StatsText ownCall,
+                           StatsDateTime* contestStart, StatsDateTime*,
+                           StatsText, StatsText, StatsText, StatsText,
+                           StatsText, StatsText, StatsText, StatsText,
+                           StatsText, StatsText, int, int ownZone, int, double,
+                           double, StatsText, StatsText ownRegion, StatsText) {
+  return Guarded(1, [&] {
+    ModuleState& m = Module();
+    System& system = CurrentSystem();
+    m.contestDate = system.FormatDateTime(DateArg(contestStart))
+                        .substr(0, kContestDateChars);
+    system.StartCompanion();
+    m.ledger = Ledger();
+    m.cabrilloOnResult = cabrilloOnResult;
+    m.ownRegion = Text(ownRegion);
+    m.ownCall = Text(ownCall);
+    m.ubnReport.Start(std::string(), m.ownCall);
+    m.ownZone = ownZone;
+    return 1;
+  });
+}
+
+int STATS_CALL AddData0(StatsText stationCall, StatsText call,
+                        StatsDateTime* time, StatsDateTime*, StatsDateTime*,
+                        StatsDateTime*, unsigned, unsigned frequencyHz,
+                        StatsText mode, StatsText rstSent,
+                        StatsText rstReceived, StatsText exchSent,
+                        StatsText exchReceived, StatsText, StatsText, StatsText,
+                        StatsText, StatsText, StatsText, StatsText, StatsText,
+                        StatsText, StatsText auxText, int, int ituZone, int,
+                        double, double, StatsText, StatsText region, StatsText,
+                        StatsText band, StatsText) {
+  return Guarded(0, [&] {
+    ModuleState& m = Module();
+    const Refusal refusal =
+        CheckContact(Text(mode), Text(exchSent), Text(exchReceived));
+    if (refusal != Refusal::kNone) {
+      RefusedContact refused;
+      refused.stationCall = Text(stationCall);
+      refused.call = Text(call);
+      refused.time = DateArg(time);
+      refused.frequencyHz = frequencyHz;
+      refused.mode = Text(mode);
+      refused.rstSent = Text(rstSent);
+      refused.rstReceived = Text(rstReceived);
+      refused.exchSent = Text(exchSent);
+      refused.exchReceived = Text(exchReceived);
+      m.ubnReport.Append(refused, refusal);
+      return 0;
+    }
+    QsoRecord record;
+    record.call = Text(call);
+    record.auxText = Text(auxText);
+    record.region = Text(region);
+    record.band = Text(band);
+    record.mode = Text(mode);
+    record.rstReceived = Text(rstReceived);
+    record.rstSent = Text(rstSent);
+    record.exchReceived = Text(exchReceived);
+    record.exchSent = Text(exchSent);
+    if (m.callHistory.Lookup(record.call)) {
+      record.memberKey = m.callHistory.value();
+    }
+    record.freqKhz = static_cast<int32_t>(frequencyHz / 1000);
+    record.ituZone = ituZone;
+    record.time = DateArg(time);
+    StoreContact(&m.ledger, record);
+    return 1;
+  });
+}
+
+int STATS_CALL RemoveData0(StatsText, StatsText call, StatsDateTime*,
+                           StatsDateTime*, StatsDateTime*, StatsDateTime*,
+                           unsigned, unsigned, StatsText mode, StatsText,
+                           StatsText, StatsText exchSent,
+                           StatsText exchReceived, StatsText, StatsText,
+                           StatsText, StatsText, StatsText, StatsText,
+                           StatsText, StatsText, StatsText, StatsText, int, int,
+                           int, double, double, StatsText, StatsText, StatsText,
+                           StatsText band, StatsText) {
+  return Guarded(0, [&] {
+    if (Text(exchSent).empty() || Text(exchReceived).empty()) return 0;
+    RemoveContact(&Module().ledger, Text(call), Text(mode), Text(band));
+    return 1;
+  });
 }
 
 const char* STATS_CALL GetResult0(int* scoreOut) {
-  ModuleState& m = Module();
-  m.resultText.clear();
-  OwnStation own;
-  own.zone = m.ownZone;
-  own.region = m.ownRegion;
-  CallHistory& history = m.callHistory;
-  const Tally tally = ComputeTally(
-      &m.ledger, own,
-      [&history](const std::string& call) { return history.Lookup(call); });
-  m.resultText = FormatResultsText(m.contestDate, m.ownCall, tally);
-  if (scoreOut != nullptr) *scoreOut = tally.totals.score;
-  CurrentSystem().WriteProfileString(kSettingsPath, kSettingsSection,
-                                     "Claimed",
-                                     FormatClaimedScore(tally.totals.score));
-  return m.resultText.c_str();
+  return Guarded<const char*>("", [&] {
+    ModuleState& m = Module();
+    m.resultText.clear();
+    OwnStation own;
+    own.zone = m.ownZone;
+    own.region = m.ownRegion;
+    CallHistory& history = m.callHistory;
+    const Tally tally = ComputeTally(
+        &m.ledger, own,
+        [&history](const std::string& call) { return history.Lookup(call); });
+    m.resultText = FormatResultsText(m.contestDate, m.ownCall, tally);
+    if (scoreOut != nullptr) *scoreOut = tally.totals.score;
+    CurrentSystem().WriteProfileString(kSettingsPath, kSettingsSection,
+                                       "Claimed",
+                                       FormatClaimedScore(tally.totals.score));
+    return m.resultText.c_str();
+  });
 }
 
-int STATS_CALL CheckCall0(
-    StatsText call, unsigned, unsigned, StatsText mode, StatsText, StatsText,
-    StatsText, StatsText, StatsText, StatsText, StatsText, StatsText,
-    StatsText, StatsText, int, int ituZone, int, double, double, StatsText,
-    StatsText, StatsText, StatsText, StatsText, StatsText band, StatsText,
-    char* expectedExchange, char* multiplierAlert) {
-  ModuleState& m = Module();
-  CallCheckQuery query;
-  query.call = Text(call);
-  query.mode = Text(mode);
-  query.band = Text(band);
-  query.ituZone = ituZone;
-  return CheckCall(m.ledger, query, &m.callHistory, expectedExchange,
-                   multiplierAlert);
+int STATS_CALL CheckCall0(StatsText call, unsigned, unsigned, StatsText mode,
+                          StatsText, StatsText, StatsText, StatsText, StatsText,
+                          StatsText, StatsText, StatsText, StatsText, StatsText,
+                          int, int ituZone, int, double, double, StatsText,
+                          StatsText, StatsText, StatsText, StatsText,
+                          StatsText band, StatsText, char* expectedExchange,
+                          char* multiplierAlert) {
+  return Guarded(0, [&] {
+    ModuleState& m = Module();
+    CallCheckQuery query;
+    query.call = Text(call);
+    query.mode = Text(mode);
+    query.band = Text(band);
+    query.ituZone = ituZone;
+    return CheckCall(m.ledger, query, &m.callHistory, expectedExchange,
+                     multiplierAlert);
+  });
 }
 
 int STATS_CALL IsValidExchg0(StatsText exchange, StatsText, StatsText,
                              StatsText, int, int, int veto) {
-  return IsValidExchange(Text(exchange), veto) ? 1 : 0;
+  return Guarded(0,
+                 [&] { return IsValidExchange(Text(exchange), veto) ? 1 : 0; });
 }
 
 int STATS_CALL GetNumberOfSets(void) { return 1; }
 
-const char* STATS_CALL GetSetName(int set) {
-  return set == 0 ? "ZMT CUP" : "";
-}
+const char* STATS_CALL GetSetName(int set) { return set == 0 ? "ZMT CUP" : ""; }
 
 }  // extern "C"
 
