@@ -22,7 +22,9 @@ void RecordingSystem::ShowMessage(const Message& message) {
 }
 
 std::string RecordingSystem::FormatDateTime(const OleDateTime& value) {
-  if (fixedDateText != nullptr) return fixedDateText;
+  if (fixedDateText != nullptr && value.status == kDateValid) {
+    return fixedDateText;
+  }
   return real_->FormatDateTime(value);
 }
 

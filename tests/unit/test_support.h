@@ -32,7 +32,8 @@ class RecordingSystem : public System {
 
   std::vector<Message> messages;
   int companionStarts = 0;
-  // When set, FormatDateTime returns it instead of the locale's rendering.
+  // When set, FormatDateTime returns it for a valid value instead of the
+  // locale's rendering.
   const char* fixedDateText = nullptr;
 
  private:
