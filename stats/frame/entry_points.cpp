@@ -6,6 +6,7 @@
 
 #include "frame/module_state.h"
 #include "platform/platform.h"
+#include "reports/cabrillo_export.h"
 #include "reports/results_text.h"
 #include "scoring/call_check.h"
 #include "scoring/ledger.h"
@@ -72,6 +73,9 @@ int STATS_CALL ResetStats0(StatsText, int cabrilloOnResult, StatsText ownCall,
     m.ownRegion = Text(ownRegion);
     m.ownCall = Text(ownCall);
     m.ubnReport.Start(std::string(), m.ownCall);
+    if (m.cabrilloOnResult != 0) {
+      LoadAndEditSettings(m.ownCall, &m.contestSettings, &m.cabrilloLines);
+    }
     m.ownZone = ownZone;
     return 1;
   });
@@ -158,6 +162,10 @@ const char* STATS_CALL GetResult0(int* scoreOut) {
     CurrentSystem().WriteProfileString(kSettingsPath, kSettingsSection,
                                        "Claimed",
                                        FormatClaimedScore(tally.totals.score));
+    if (m.cabrilloOnResult != 0) {
+      ExportCabrillo(m.ledger, m.contestSettings, &m.cabrilloLines);
+      if (scoreOut != nullptr) *scoreOut = -1;
+    }
     return m.resultText.c_str();
   });
 }

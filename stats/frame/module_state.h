@@ -2,10 +2,12 @@
 #define STATS_FRAME_MODULE_STATE_H_
 
 #include <string>
+#include <vector>
 
 #include "reports/ubn_report.h"
 #include "scoring/call_history.h"
 #include "scoring/qso_record.h"
+#include "settings/contest_settings.h"
 
 namespace stats {
 
@@ -29,6 +31,10 @@ struct ModuleState {
   UbnReport ubnReport;
   CallHistory callHistory;
   std::string resultText;
+  // Loaded by the settings cycle of a reset that asks for a Cabrillo log.
+  ContestSettings contestSettings;
+  // The QSO lines of the last Cabrillo export.
+  std::vector<std::string> cabrilloLines;
 };
 
 ModuleState& Module();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/ole_date.h"
+#include "settings/dialog_values.h"
 
 namespace stats {
 
@@ -61,6 +62,11 @@ class System {
   // native form). Returns false and leaves `target` as it was on failure.
   virtual bool ReplaceFile(const std::string& source,
                            const std::string& target) = 0;
+
+  // Shows the modal setup dialog over the active window with `values` in
+  // its boxes. Returns true for OK, with `values` holding the boxes' texts;
+  // false for Cancel or a dialog that could not be shown, `values` as given.
+  virtual bool EditSettings(SettingsDialogValues* values) = 0;
 };
 
 // The system the module talks to: the real one unless a test installed

@@ -102,6 +102,10 @@ class PosixSystem : public System {
     return std::rename(source.c_str(), target.c_str()) == 0;
   }
 
+  // There is no dialog outside Windows: the settings cycle takes the
+  // Cancel way, as for a dialog that cannot be shown.
+  bool EditSettings(SettingsDialogValues*) override { return false; }
+
  private:
   static constexpr std::size_t kProfileValueLimit = 9999;
 };

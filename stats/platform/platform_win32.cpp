@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/settings_dialog_win32.h"
 
 namespace stats {
 namespace {
@@ -71,6 +72,10 @@ class Win32System : public System {
                    const std::string& target) override {
     return MoveFileExA(source.c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  }
+
+  bool EditSettings(SettingsDialogValues* values) override {
+    return ShowSettingsDialog(values);
   }
 };
 

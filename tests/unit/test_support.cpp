@@ -48,7 +48,13 @@ bool RecordingSystem::WriteProfileString(const std::string& modulePath,
 
 bool RecordingSystem::ReplaceFile(const std::string& source,
                                   const std::string& target) {
+  if (failReplaceFile) return false;
   return real_->ReplaceFile(source, target);
+}
+
+bool RecordingSystem::EditSettings(SettingsDialogValues* values) {
+  settingsDialogs.push_back(*values);
+  return editSettings ? editSettings(values) : false;
 }
 
 ScratchDir::ScratchDir() {

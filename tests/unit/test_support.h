@@ -1,6 +1,7 @@
 #ifndef TESTS_UNIT_TEST_SUPPORT_H_
 #define TESTS_UNIT_TEST_SUPPORT_H_
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,20 @@ class RecordingSystem : public System {
                           const std::string& value) override;
   bool ReplaceFile(const std::string& source,
                    const std::string& target) override;
+  bool EditSettings(SettingsDialogValues* values) override;
 
   std::vector<Message> messages;
   int companionStarts = 0;
   // When set, FormatDateTime returns it for a valid value instead of the
   // locale's rendering.
   const char* fixedDateText = nullptr;
+  // The setup dialog: every opening is recorded with the values it showed;
+  // `editSettings` (when set) plays the operator and answers OK (true) or
+  // Cancel. Unset, the dialog answers Cancel.
+  std::vector<SettingsDialogValues> settingsDialogs;
+  std::function<bool(SettingsDialogValues*)> editSettings;
+  // When set, ReplaceFile fails without touching either file.
+  bool failReplaceFile = false;
 
  private:
   System* real_;

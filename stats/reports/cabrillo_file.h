@@ -1,0 +1,36 @@
+#ifndef STATS_REPORTS_CABRILLO_FILE_H_
+#define STATS_REPORTS_CABRILLO_FILE_H_
+
+#include <string>
+#include <vector>
+
+#include "settings/contest_settings.h"
+
+namespace stats {
+
+// The insert file whose bytes go between the header and the QSO lines.
+extern const char kCabrilloInsertFile[];
+
+// The Cabrillo file's base name for the reset's call sign: the characters
+// a Windows file name cannot hold become "_", white space (9 to 13, 32) is
+// trimmed at both ends, and "KESTA" stands in for nothing left.
+std::string CabrilloBaseName(const std::string& callSign);
+
+// The eighteen tagged header lines (more when the address or soapbox in
+// header form has several lines), each with CR LF.
+std::string FormatCabrilloHeader(const ContestSettings& settings);
+
+// Writes `<fileBaseName>.cbr` in the current directory: header, the insert
+// file's bytes (the insert file is created empty when missing), the QSO
+// lines and END-OF-LOG. The new log is written to a temporary file beside
+// it and replaces the old one only when complete; on failure the old log
+// stays as it was and the temporary file is removed. Returns false then.
+bool WriteCabrilloFile(const ContestSettings& settings,
+                       const std::vector<std::string>& lines);
+
+// "<fileBaseName>.cbr".
+std::string CabrilloFileName(const ContestSettings& settings);
+
+}  // namespace stats
+
+#endif  // STATS_REPORTS_CABRILLO_FILE_H_

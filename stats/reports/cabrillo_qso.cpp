@@ -1,0 +1,39 @@
+#include "reports/cabrillo_qso.h"
+
+namespace stats {
+namespace {
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text
+                              : std::string(width - text.size(), ' ') + text;
+}
+
+std::string PadRight(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text
+                              : text + std::string(width - text.size(), ' ');
+}
+
+}  // namespace
+
+std::string FormatCabrilloQso(const QsoRecord& r, const std::string& modeCode,
+                              const std::string& ownCallsign) {
+  std::string line = "QSO: ";
+  line += PadLeft(std::to_string(r.freqKhz), 5) + " ";
+  line += PadLeft(modeCode, 2) + " ";
+  line += FormatContactStamp(r.time) + " ";
+  line += PadRight(ownCallsign, 13) + " ";
+  line += PadRight(r.rstSent, 3) + " ";
+  line += PadRight(r.exchSent, 6) + " ";
+  line += PadRight(r.call, 13) + " ";
+  line += PadRight(r.rstReceived, 3) + " ";
+  line += r.exchReceived + "\r\n";
+  return line;
+}
+
+void AddCabrilloQso(const QsoRecord& record, const std::string& modeCode,
+                    const std::string& ownCallsign,
+                    std::vector<std::string>* lines) {
+  lines->push_back(FormatCabrilloQso(record, modeCode, ownCallsign));
+}
+
+}  // namespace stats

@@ -1,0 +1,52 @@
+#ifndef STATS_SETTINGS_CONTEST_SETTINGS_H_
+#define STATS_SETTINGS_CONTEST_SETTINGS_H_
+
+#include <string>
+#include <vector>
+
+#include "settings/dialog_values.h"
+
+namespace stats {
+
+// The station details for the Cabrillo header. After a settings cycle
+// `address` and `soapbox` are in header form.
+struct ContestSettings {
+  std::string callsign;
+  std::string operators;
+  std::string name;
+  std::string address;
+  std::string email;
+  std::string club;
+  std::string soapbox;
+  std::string location;
+  std::string contest;
+  std::string claimed;
+  std::string categoryOperator;
+  std::string categoryBand;
+  std::string categoryMode;
+  std::string categoryPower;
+  std::string categoryAssisted;
+  std::string categoryTransmitter;
+  // Names the Cabrillo file; derived from the reset's call sign only.
+  std::string fileBaseName;
+};
+
+// The settings cycle of a reset that asks for a Cabrillo log: loads
+// "Plugins\KESTA.ini" with its defaults and presets, offers everything in
+// the setup dialog and, on OK, takes the edits, saves them and empties the
+// pending QSO lines. Either way `address` and `soapbox` end in header form.
+// A failed save on OK is reported in one message box; the edits still
+// serve this run.
+void LoadAndEditSettings(const std::string& callSign, ContestSettings* settings,
+                         std::vector<std::string>* cabrilloLines);
+
+// The two halves of the cycle, apart for tests: the values the dialog opens
+// with, and what OK makes of the values it hands back.
+void LoadSettings(const std::string& callSign, ContestSettings* settings);
+SettingsDialogValues ToDialogValues(const ContestSettings& settings);
+void TakeDialogValues(const SettingsDialogValues& values,
+                      ContestSettings* settings);
+
+}  // namespace stats
+
+#endif  // STATS_SETTINGS_CONTEST_SETTINGS_H_
