@@ -1,0 +1,16 @@
+#ifndef HOST_COMMANDS_H_
+#define HOST_COMMANDS_H_
+
+#include "command_line.h"
+
+namespace zmtcup {
+
+// Exit statuses of the program.
+enum ExitStatus { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
+
+int RunScore(const CommonOptions& common, const ScoreOptions& options);
+int RunCheck(const CommonOptions& common, const CheckOptions& options);
+
+}  // namespace zmtcup
+
+#endif  // HOST_COMMANDS_H_

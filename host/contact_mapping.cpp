@@ -1,0 +1,124 @@
+#include "contact_mapping.h"
+
+#include <cctype>
+
+#include "logger_names.h"
+#include "ole_days.h"
+
+namespace zmtcup {
+namespace {
+
+std::string Field(const AdifFields& record, const std::string& name) {
+  const auto found = record.find(name);
+  return found == record.end() ? std::string() : found->second;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string FirstNotEmpty(const AdifFields& record, const char* preferred,
+                          const char* fallback) {
+  const std::string value = Field(record, preferred);
+  return value.empty() ? Field(record, fallback) : value;
+}
+
+bool Fault(FieldFault* fault, const char* field, const std::string& value,
+           const char* expected) {
+  fault->field = field;
+  fault->message = "'" + value + "' is not " + expected;
+  return false;
+}
+
+}  // namespace
+
+bool ParseFrequencyHz(const std::string& mhz, uint32_t* hz) {
+  const std::string text = Trimmed(mhz);
+  uint64_t value = 0;
+  int fractionDigits = -1;  // -1: before the decimal point
+  bool anyDigit = false;
+  for (char c : text) {
+    if (c == '.') {
+      if (fractionDigits >= 0) return false;
+      fractionDigits = 0;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    anyDigit = true;
+    if (fractionDigits >= 6) continue;  // below one Hz
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+    if (fractionDigits >= 0) ++fractionDigits;
+    if (value > 0xFFFFFFFFull * 1000000ull) return false;
+  }
+  if (!anyDigit) return false;
+  for (int i = fractionDigits < 0 ? 0 : fractionDigits; i < 6; ++i) value *= 10;
+  if (value > 0xFFFFFFFFull) return false;
+  *hz = static_cast<uint32_t>(value);
+  return true;
+}
+
+bool ParseZone(const std::string& text, int32_t* zone) {
+  const std::string t = Trimmed(text);
+  const bool negative = !t.empty() && t[0] == '-';
+  const std::string digits = negative ? t.substr(1) : t;
+  if (digits.empty() || digits.size() > 3) return false;
+  int32_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  *zone = negative ? -value : value;
+  return true;
+}
+
+bool MapRecord(const AdifFields& record, const MappingRules& rules,
+               Contact* contact, FieldFault* fault) {
+  Contact c;
+  c.call = Upper(Trimmed(Field(record, "CALL")));
+
+  const std::string date = Trimmed(Field(record, "QSO_DATE"));
+  const std::string time = Trimmed(Field(record, "TIME_ON"));
+  if (!date.empty()) {
+    if (!OleDaysFromAdif(date, "", &c.days)) {
+      return Fault(fault, "QSO_DATE", date, "a date YYYYMMDD");
+    }
+    if (!OleDaysFromAdif(date, time, &c.days)) {
+      return Fault(fault, "TIME_ON", time, "a time HHMM or HHMMSS");
+    }
+    c.hasTime = true;
+  }
+
+  const std::string freq = Field(record, "FREQ");
+  if (!Trimmed(freq).empty() && !ParseFrequencyHz(freq, &c.frequencyHz)) {
+    return Fault(fault, "FREQ", freq, "a frequency in MHz up to 4294.967295");
+  }
+
+  c.mode = LoggerMode(Field(record, "MODE"), Field(record, "SUBMODE"));
+  c.rstSent = Field(record, "RST_SENT");
+  c.rstReceived = Field(record, "RST_RCVD");
+  c.exchSent = FirstNotEmpty(record, "STX_STRING", "STX");
+  c.exchReceived = FirstNotEmpty(record, "SRX_STRING", "SRX");
+
+  const std::string zone = Field(record, "ITUZ");
+  if (!Trimmed(zone).empty() && !ParseZone(zone, &c.ituZone)) {
+    return Fault(fault, "ITUZ", zone, "an ITU zone");
+  }
+
+  c.region = Field(record, Upper(rules.regionField));
+  c.band = LoggerBand(Field(record, "BAND"));
+  if (c.band.empty() && c.frequencyHz != 0)
+    c.band = BandOfFrequency(c.frequencyHz);
+
+  *contact = c;
+  return true;
+}
+
+}  // namespace zmtcup

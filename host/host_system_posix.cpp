@@ -1,0 +1,45 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "host_system.h"
+
+namespace zmtcup {
+
+void* OpenLibrary(const std::string& path, std::string* error) {
+  // dlopen searches the library path for a bare name; a path with a slash
+  // is taken as it is, so a plug-in in the current folder needs "./".
+  const std::string name =
+      path.find('/') == std::string::npos ? "./" + path : path;
+  void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) *error = dlerror();
+  return library;
+}
+
+void* FindSymbol(void* library, const char* name) {
+  return dlsym(library, name);
+}
+
+void CloseLibrary(void* library) { dlclose(library); }
+
+std::string PluginBesideProgram() {
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return "libStats.so";
+  const std::string program(path, static_cast<std::size_t>(length));
+  return program.substr(0, program.rfind('/') + 1) + "libStats.so";
+}
+
+bool ChangeDirectory(const std::string& dir, std::string* error) {
+  if (chdir(dir.c_str()) == 0) return true;
+  *error = std::strerror(errno);
+  return false;
+}
+
+bool IsTerminal(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
+
+void UseBinaryOutput() {}
+
+}  // namespace zmtcup

@@ -1,0 +1,82 @@
+#include "ole_days.h"
+
+#include <cstdint>
+
+namespace zmtcup {
+namespace {
+
+bool Digits(const std::string& text, std::size_t from, std::size_t count,
+            int* value) {
+  if (from + count > text.size()) return false;
+  int result = 0;
+  for (std::size_t i = from; i < from + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    result = result * 10 + (text[i] - '0');
+  }
+  *value = result;
+  return true;
+}
+
+bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int y, int m) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
+}
+
+// Days from 1970-01-01 to a proleptic Gregorian date (Howard Hinnant's
+// days_from_civil).
+int64_t DaysFromCivil(int y, int m, int d) {
+  y -= m <= 2 ? 1 : 0;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+// The OLE epoch, 1899-12-30, counted from 1970-01-01.
+constexpr int64_t kOleEpoch = -25569;
+
+// The years an OLE date can hold.
+bool ValidDate(int y, int m, int d) {
+  return y >= 100 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 &&
+         d <= DaysInMonth(y, m);
+}
+
+double OleDays(int y, int m, int d, int seconds) {
+  return static_cast<double>(DaysFromCivil(y, m, d) - kOleEpoch) +
+         seconds / 86400.0;
+}
+
+}  // namespace
+
+bool OleDaysFromAdif(const std::string& date, const std::string& time,
+                     double* days) {
+  int y, m, d;
+  if (date.size() != 8 || !Digits(date, 0, 4, &y) || !Digits(date, 4, 2, &m) ||
+      !Digits(date, 6, 2, &d) || !ValidDate(y, m, d)) {
+    return false;
+  }
+  int hour = 0, minute = 0, second = 0;
+  if (!time.empty()) {
+    if ((time.size() != 4 && time.size() != 6) || !Digits(time, 0, 2, &hour) ||
+        !Digits(time, 2, 2, &minute) ||
+        (time.size() == 6 && !Digits(time, 4, 2, &second))) {
+      return false;
+    }
+    if (hour > 23 || minute > 59 || second > 59) return false;
+  }
+  *days = OleDays(y, m, d, hour * 3600 + minute * 60 + second);
+  return true;
+}
+
+bool OleDaysFromDateOption(const std::string& text, double* days) {
+  std::string compact = text;
+  if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+    compact = text.substr(0, 4) + text.substr(5, 2) + text.substr(8, 2);
+  }
+  return OleDaysFromAdif(compact, "", days);
+}
+
+}  // namespace zmtcup

@@ -1,0 +1,22 @@
+#ifndef HOST_OLE_DAYS_H_
+#define HOST_OLE_DAYS_H_
+
+#include <string>
+
+namespace zmtcup {
+
+// The logger's date-time value: an OLE Automation date, days since
+// 30 December 1899 with the time of day as the fraction.
+//
+// From an ADIF date (YYYYMMDD) and time (HHMM or HHMMSS; empty means
+// midnight). Returns false when either is not such a value or names no real
+// date or time of day.
+bool OleDaysFromAdif(const std::string& date, const std::string& time,
+                     double* days);
+
+// From a date given on the command line as YYYY-MM-DD or YYYYMMDD.
+bool OleDaysFromDateOption(const std::string& text, double* days);
+
+}  // namespace zmtcup
+
+#endif  // HOST_OLE_DAYS_H_

@@ -1,0 +1,23 @@
+#ifndef HOST_OUTPUT_TEXT_H_
+#define HOST_OUTPUT_TEXT_H_
+
+#include <string>
+
+#include "command_line.h"
+
+namespace zmtcup {
+
+// A text of the plug-in (code page 1251) as it goes to standard output:
+// in UTF-8 when asked for, or by default when that output is a terminal;
+// otherwise its bytes unchanged.
+std::string ForOutput(const std::string& pluginText, OutputForm form,
+                      bool toTerminal);
+
+// The name of the plug-in's check report for an own call sign: the call
+// followed by "-ubn.txt", with every character that cannot stand in a
+// Windows file name (/ \ : * ? " < > | and the control characters) as "_".
+std::string CheckReportName(const std::string& ownCall);
+
+}  // namespace zmtcup
+
+#endif  // HOST_OUTPUT_TEXT_H_

@@ -1,0 +1,93 @@
+#include "plugin_calls.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zmtcup {
+namespace {
+
+// The entry points take writable texts; each argument gets a copy of its own.
+class TextArgs {
+ public:
+  char* operator()(const std::string& text) {
+    texts_.emplace_back(text.begin(), text.end());
+    texts_.back().push_back('\0');
+    return texts_.back().data();
+  }
+  char* Empty() { return (*this)(std::string()); }
+
+ private:
+  std::vector<std::vector<char>> texts_;
+};
+
+StatsDateTime NullDate() {
+  StatsDateTime value = {};
+  value.status = STATS_DATETIME_NULL;
+  return value;
+}
+
+StatsDateTime DateValue(bool valid, double days) {
+  StatsDateTime value = NullDate();
+  if (valid) {
+    value.days = days;
+    value.status = STATS_DATETIME_VALID;
+  }
+  return value;
+}
+
+// The plug-in writes at most 31 bytes into either check buffer.
+constexpr std::size_t kCheckBufferSize = 64;
+
+}  // namespace
+
+void CallReset(const PluginEntryPoints& plugin, const OwnStation& own,
+               bool cabrillo) {
+  TextArgs t;
+  StatsDateTime start = DateValue(own.hasDate, own.contestStart);
+  StatsDateTime unused = NullDate();
+  plugin.resetStats(t.Empty(), cabrillo ? 1 : 0, t(own.call), &start, &unused,
+                    t.Empty(), t.Empty(), t.Empty(), t.Empty(), t.Empty(),
+                    t.Empty(), t.Empty(), t.Empty(), t.Empty(), t.Empty(), 0,
+                    own.zone, 0, 0.0, 0.0, t.Empty(), t(own.region), t.Empty());
+}
+
+bool CallAddData(const PluginEntryPoints& plugin,
+                 const std::string& stationCall, const Contact& c) {
+  TextArgs t;
+  StatsDateTime time = DateValue(c.hasTime, c.days);
+  StatsDateTime unused4 = NullDate(), unused5 = NullDate(),
+                unused6 = NullDate();
+  return plugin.addData(t(stationCall), t(c.call), &time, &unused4, &unused5,
+                        &unused6, 0, c.frequencyHz, t(c.mode), t(c.rstSent),
+                        t(c.rstReceived), t(c.exchSent), t(c.exchReceived),
+                        t.Empty(), t.Empty(), t.Empty(), t.Empty(), t.Empty(),
+                        t.Empty(), t.Empty(), t.Empty(), t.Empty(), t.Empty(),
+                        0, c.ituZone, 0, 0.0, 0.0, t.Empty(), t(c.region),
+                        t.Empty(), t(c.band), t.Empty()) == 1;
+}
+
+std::string CallGetResult(const PluginEntryPoints& plugin, int* score) {
+  const char* text = plugin.getResult(score);
+  return text != nullptr ? std::string(text) : std::string();
+}
+
+CheckAnswer CallCheck(const PluginEntryPoints& plugin, const std::string& call,
+                      const std::string& mode, int zone,
+                      const std::string& band) {
+  TextArgs t;
+  char expected[kCheckBufferSize] = "";
+  char alert[kCheckBufferSize] = "";
+  CheckAnswer answer;
+  answer.result = plugin.checkCall(
+      t(call), 0, 0, t(mode), t.Empty(), t.Empty(), t.Empty(), t.Empty(),
+      t.Empty(), t.Empty(), t.Empty(), t.Empty(), t.Empty(), t.Empty(), 0, zone,
+      0, 0.0, 0.0, t.Empty(), t.Empty(), t.Empty(), t.Empty(), t.Empty(),
+      t(band), t.Empty(), expected, alert);
+  answer.expectedExchange.assign(
+      expected, std::find(expected, expected + kCheckBufferSize, '\0'));
+  answer.multiplierAlert.assign(
+      alert, std::find(alert, alert + kCheckBufferSize, '\0'));
+  return answer;
+}
+
+}  // namespace zmtcup

@@ -1,0 +1,23 @@
+#include "plugin_session.h"
+
+#include "host_system.h"
+
+namespace zmtcup {
+
+bool OpenPluginSession(const CommonOptions& common, PluginLibrary* plugin,
+                       std::string* error) {
+  const std::string path =
+      common.plugin.empty() ? PluginBesideProgram() : common.plugin;
+  std::string reason;
+  if (!plugin->Load(path, &reason)) {
+    *error = "cannot load the plug-in " + path + ": " + reason;
+    return false;
+  }
+  if (!common.dir.empty() && !ChangeDirectory(common.dir, &reason)) {
+    *error = "cannot work in " + common.dir + ": " + reason;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zmtcup
