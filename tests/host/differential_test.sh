@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Scores the same logs with the native zmtcup + libStats.so and with the
+# Windows zmtcup.exe + Stats.dll under Wine, and requires the two runs to be
+# byte-identical: standard output, standard error, exit status and every
+# file the plug-in left in the working folder (check report, settings file,
+# Cabrillo log and its insert file).
+#
+# usage: differential_test.sh NATIVE_BUILD_DIR WIN_BUILD_DIR WORK_DIR
+set -euo pipefail
+
+native_dir=$1 win_dir=$2 work=$3
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+native=$native_dir/zmtcup
+windows=$win_dir/zmtcup.exe
+
+if [ ! -x "$native" ] || [ ! -f "$native_dir/libStats.so" ]; then
+  echo "no native zmtcup in $native_dir: build the native tree first" \
+       "(scripts/build-native.sh) or set ZMT_NATIVE_BUILD_DIR"
+  exit 1
+fi
+
+rm -rf "$work"
+mkdir -p "$work/logs"
+cp "$source_dir/examples/zmt-cup-demo.adi" "$work/logs/demo.adi"
+cp "$source_dir/tests/host/data/qrz.adi" "$work/logs/qrz.adi"
+cp "$source_dir/tests/host/data/lotw.adi" "$work/logs/lotw.adi"
+# The demo log with a FREQ value that is no number in its third record
+sed '8s/<FREQ:[0-9]*>[0-9.]*/<FREQ:3>abc/' "$source_dir/examples/zmt-cup-demo.adi" \
+  > "$work/logs/malformed.adi"
+
+failures=0
+
+# run_case NAME with-history|no-history ARGS... : runs both builds in
+# fresh working folders and compares everything they produced.
+run_case() {
+  local name=$1 history=$2
+  shift 2
+  local side
+  for side in native wine; do
+    local dir=$work/$name/$side
+    mkdir -p "$dir/Plugins"
+    if [ "$history" = with-history ]; then
+      cp "$source_dir/examples/Plugins/ZMT_CallHistory.txt" "$dir/Plugins/"
+    fi
+    (
+      cd "$dir"
+      set +e
+      if [ "$side" = native ]; then
+        # The plug-in renders the contest date in the user's locale; Wine's
+        # session runs in this one too.
+        LC_ALL=ru_RU.UTF-8 "$native" "$@" > ../$side.stdout 2> ../$side.stderr
+      else
+        ZMT_WIN_BUILD_DIR=$win_dir "$source_dir/tests/wine/wine-run.sh" \
+          "$windows" "$@" > ../$side.stdout 2> ../$side.stderr
+      fi
+      echo $? > ../$side.status
+    )
+  done
+  local differs=0
+  local part
+  for part in status stdout stderr; do
+    if ! cmp -s "$work/$name/native.$part" "$work/$name/wine.$part"; then
+      echo "$name: $part differs"
+      diff <(od -An -c "$work/$name/native.$part") <(od -An -c "$work/$name/wine.$part") \
+        | head -10 || true
+      differs=1
+    fi
+  done
+  if ! diff -r "$work/$name/native" "$work/$name/wine" > "$work/$name/files.diff"; then
+    echo "$name: the working folders differ"
+    head -20 "$work/$name/files.diff"
+    differs=1
+  fi
+  local files
+  files=$(cd "$work/$name/native" && find . -type f | sort | tr '\n' ' ')
+  if [ $differs = 0 ]; then
+    echo "$name: identical (exit $(cat "$work/$name/native.status"); files: $files)"
+  fi
+  failures=$((failures + differs))
+}
+
+run_case demo with-history score ../../logs/demo.adi --raw
+run_case demo-cabrillo with-history score ../../logs/demo.adi --raw --cabrillo
+run_case demo-utf8-given-station with-history \
+  score ../../logs/demo.adi --utf8 --call QQ9ABC/P --zone 30 --region SP --date 2026-12-05
+run_case no-call-history no-history score ../../logs/demo.adi --raw
+run_case real-qrz-log with-history score ../../logs/qrz.adi --raw --cabrillo
+run_case real-lotw-log with-history score ../../logs/lotw.adi --raw --region-field CNTY
+run_case check-member with-history check QQ3ZZ --band 20m --mode SSB --zone 29 ../../logs/demo.adi --raw
+run_case check-new-zone with-history check QQ9XYZ --band 10 --mode CW --zone 1 ../../logs/demo.adi --raw
+run_case malformed-log with-history score ../../logs/malformed.adi --raw
+run_case missing-log with-history score ../../logs/none.adi
+run_case usage-error with-history score ../../logs/demo.adi --zone north
+
+# The runs must have done their work, not failed alike.
+expect_file() {
+  if [ ! -s "$work/$1" ]; then echo "missing: $1"; failures=$((failures + 1)); fi
+}
+expect_file demo/native/QQ3ZZ-ubn.txt
+expect_file demo/native/Plugins/KESTA.ini
+expect_file demo-utf8-given-station/native/QQ9ABC_P-ubn.txt
+if [ -f "$source_dir/stats/reports/cabrillo_file.cpp" ]; then
+  expect_file demo-cabrillo/native/QQ3ZZ.cbr
+  expect_file real-qrz-log/native/K0SWE.cbr
+fi
+if [ "$(cat "$work/demo/native.status")" != 0 ] ||
+   [ "$(cat "$work/malformed-log/native.status")" != 1 ] ||
+   [ "$(cat "$work/usage-error/native.status")" != 2 ]; then
+  echo "unexpected exit statuses"
+  failures=$((failures + 1))
+fi
+
+if [ $failures != 0 ]; then
+  echo "$failures difference(s) between the native and the Windows build"
+  exit 1
+fi
+echo "native and Windows builds agree byte for byte"
