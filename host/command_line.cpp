@@ -92,14 +92,17 @@ class Parser {
                    "' (see zmtcup --help)");
     }
     command_ = first;
-    std::vector<std::string> positional;
-    for (index_ = 1; index_ < args_.size(); ++index_) {
-      const std::string& arg = args_[index_];
-      if (arg == "--help" || arg == "-h") {
+    // Help wins over everything else on the line.
+    for (std::size_t i = 1; i < args_.size(); ++i) {
+      if (args_[i] == "--help" || args_[i] == "-h") {
         line_->action = CommandLine::Action::kHelp;
         line_->helpTopic = command_;
         return true;
       }
+    }
+    std::vector<std::string> positional;
+    for (index_ = 1; index_ < args_.size(); ++index_) {
+      const std::string& arg = args_[index_];
       if (arg.size() > 1 && arg[0] == '-') {
         if (!Option(arg)) return false;
       } else {
