@@ -1,0 +1,53 @@
+// Form1's behaviour: the start-up, the two buttons and the timer.
+#include "form1.h"
+
+#include "instance_semaphore.h"
+#include "module1.h"
+
+namespace trelk {
+
+constexpr char kHostMissingText[] = "Dorv2 is not loaded";
+constexpr char kHostMissingCaption[] = "Trelk";
+
+bool Form1::Load(HINSTANCE instance) {
+  hostConnected_ = true;
+  // Until the window shows, a failing step is noted and the next one runs;
+  // only a missing host and a second copy end the program.
+  if (FAILED(hostApp_.Bind())) {
+    MessageBoxA(nullptr, kHostMissingText, kHostMissingCaption, MB_OK);
+    hostConnected_ = false;
+    return false;
+  }
+  instanceSemaphore_ = CreateInstanceSemaphore();
+  if (instanceSemaphore_ == nullptr) return false;
+  if (!Create(instance)) return false;
+  hostWindow_ = FindHostWindow();
+  SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  hostApp_.ExecuteMacros(kCwMacro);
+  if (hostWindow_ != nullptr) SetForegroundWindow(hostWindow_);
+  return true;
+}
+
+void Form1::Command1Click() { SwitchHostMode(kCwMacro); }
+
+void Form1::Command3Click() { SwitchHostMode(kSsbMacro); }
+
+void Form1::SwitchHostMode(const wchar_t* macro) {
+  if (!hostConnected_) return;
+  // A host that went away since the last tick makes the call fail; that is
+  // left to the next tick, which ends the program.
+  hostApp_.ExecuteMacros(macro);
+  if (hostWindow_ != nullptr) SetForegroundWindow(hostWindow_);
+}
+
+void Form1::Timer1Timer() {
+  hostConnected_ = true;
+  if (FAILED(hostApp_.Bind())) {
+    hostConnected_ = false;
+    EndProgram();
+  }
+}
+
+void Form1::EndProgram() { ExitProcess(0); }
+
+}  // namespace trelk

@@ -1,0 +1,45 @@
+// The look of Form1: sizes were laid out in twips and are placed here in
+// pixels of a 96 dpi screen, where a pixel is 15 twips.
+#ifndef TRELK_FORM1_LAYOUT_H
+#define TRELK_FORM1_LAYOUT_H
+
+#include <windows.h>
+
+namespace trelk {
+
+constexpr int kTwipsPerPixel = 15;
+
+// Rounds to the nearest pixel: 732 twips are 48.8 pixels and become 49.
+constexpr int TwipsToPixels(int twips) {
+  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+struct TwipRect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+constexpr char kForm1Caption[] = "ZMT CUP ";
+constexpr int kForm1ClientWidthTwips = 2490;
+constexpr int kForm1ClientHeightTwips = 600;
+constexpr COLORREF kForm1BackColor = RGB(192, 192, 192);
+
+constexpr char kCommand1Caption[] = "CW";
+constexpr TwipRect kCommand1Twips = {360, 120, 732, 372};
+constexpr char kCommand3Caption[] = "SSB";
+constexpr TwipRect kCommand3Twips = {1440, 120, 732, 372};
+
+constexpr COLORREF kButtonBackColor = RGB(224, 224, 224);
+constexpr char kButtonFontFace[] = "Verdana";
+// 8.25 point, kept in hundredths so the pixel height is exact integer work.
+constexpr int kButtonFontCentiPoints = 825;
+constexpr int kButtonFontWeight = FW_BOLD;
+constexpr BYTE kButtonFontCharSet = RUSSIAN_CHARSET;
+
+constexpr UINT kTimer1IntervalMs = 500;
+
+}  // namespace trelk
+
+#endif  // TRELK_FORM1_LAYOUT_H
