@@ -99,10 +99,8 @@ expect_file() {
 expect_file demo/native/QQ3ZZ-ubn.txt
 expect_file demo/native/Plugins/KESTA.ini
 expect_file demo-utf8-given-station/native/QQ9ABC_P-ubn.txt
-if [ -f "$source_dir/stats/reports/cabrillo_file.cpp" ]; then
-  expect_file demo-cabrillo/native/QQ3ZZ.cbr
-  expect_file real-qrz-log/native/K0SWE.cbr
-fi
+expect_file demo-cabrillo/native/QQ3ZZ.cbr
+expect_file real-qrz-log/native/K0SWE.cbr
 if [ "$(cat "$work/demo/native.status")" != 0 ] ||
    [ "$(cat "$work/malformed-log/native.status")" != 1 ] ||
    [ "$(cat "$work/usage-error/native.status")" != 2 ]; then
