@@ -48,6 +48,10 @@ case $action in
     rm -f "$fd_file"
     export DISPLAY=$display
     wineserver -p
+    # The first program of a session starts Wine's own services, which keep
+    # that program's output open; start them here with output going nowhere,
+    # so no test's output pipe is held open after the test ends.
+    wine cmd /c exit </dev/null >/dev/null 2>&1 || true
     cat > "$env_file" <<ENV
 export WINEARCH=win32
 export WINEPREFIX='$prefix'
