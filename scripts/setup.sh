@@ -9,6 +9,7 @@ packages=(
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
   wine wine32:i386 xvfb fonts-wine imagemagick x11-utils
   locales
+  nodejs
 )
 
 missing=()
@@ -27,6 +28,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The Cabrillo read-back test installs its reader (an npm package) with npm,
+# which comes with some builds of nodejs and is a package of its own in
+# Debian's.
+if ! command -v npm >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ]; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends npm
 fi
 
 # The module's home setting is Russian (code page 1251, dd.mm.yyyy dates);
