@@ -10,7 +10,7 @@ host=$1 dll=$2 native_run=$3 native_lib=$4 out=$5
 here=$(cd "$(dirname "$0")" && pwd)
 
 for needed in "$native_run" "$native_lib"; do
-  if [ ! -x "$native_run" ] || [ ! -f "$needed" ]; then
+  if [ ! -f "$needed" ]; then
     echo "missing $needed: build the native tree first" >&2
     exit 1
   fi

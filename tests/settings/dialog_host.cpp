@@ -342,6 +342,37 @@ void CancelWithSettingsFile() {
   CheckEqual(kInsertFile, ReadFile("cabrillo.ini"), "insert file untouched");
 }
 
+// OK over a settings file from an earlier run: existing keys keep their
+// place and spelling, keys new to the file go to the end of our section,
+// the other sections stay as they were.
+void OkWithSettingsFile() {
+  EnterCaseFolder("ok-existing");
+  LayOutFolder(true);
+  WriteFile("Plugins/KESTA.ini", kStartingSettings);
+  ResetWithDialog({[](HWND d) {
+    PressKey(Box(d, IDC_CONTEST), VK_RETURN);
+    return true;
+  }});
+  CheckEqual(
+      "[Other]\r\n"
+      "Name=not ours\r\n"
+      "[settings]\r\n"
+      "operators=QQ1ABC QQ7OP\r\n"
+      "NAME=Ivan Petrov\r\n"
+      "Address=12 Main St<CR><LF>Springfield\r\n"
+      "Claimed=4321\r\n"
+      "Contest=ZMT CUP\r\n"
+      "Email=ivan@example.org\r\n"
+      "Club=ZMT\r\n"
+      "SoapBox=Good luck<CR><LF>\r\n"
+      "Category Assisted=NON-ASSISTED\r\n"
+      "Location=\r\n"
+      "Category Transmitter=ONE\r\n"
+      "[Tail]\r\n"
+      "Club=not ours either\r\n",
+      ReadFile("Plugins/KESTA.ini"), "settings file rewritten on OK");
+}
+
 // Ways to leave without saving: Escape in a box, and the close box.
 void EscapeAndCloseBox() {
   EnterCaseFolder("escape");
@@ -486,6 +517,7 @@ int main(int argc, char** argv) {
   CancelWithSettingsFile();
   if (!cancelRunOnly) {
     OkOnFreshFolder();
+    OkWithSettingsFile();
     EscapeAndCloseBox();
     EnterKeys();
     OkWithoutPluginsFolder();
