@@ -11,8 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "message_capture.h"
-#include "plugin_binding.h"
+#include "dialog_answerer.h"
+#include "host_system.h"
+#include "plugin_library.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const char kHistoryAside[] = "Plugins/ZMT_CallHistory.away";
 // 2026-12-06 09:05 as an OLE Automation date.
 const double kContestStart = 46362.0 + (9 * 60 + 5) / 1440.0;
 
-PluginBinding plugin;
+zmtcup::PluginEntryPoints plugin;
 std::FILE* calls = nullptr;
 
 char* Text(const char* text) { return const_cast<char*>(text); }
@@ -118,14 +119,14 @@ void RunScenario() {
   std::fprintf(calls, "GetSetName 0 -> [%s] 1 -> [%s]\n",
                plugin.getSetName(0), plugin.getSetName(1));
   std::fprintf(calls, "GetExchgCount0 -> %d\n",
-               plugin.getExchgCount(nullptr, nullptr, nullptr));
+               plugin.getExchangeCount(nullptr, nullptr, nullptr));
   for (const char* exchange : {"599", "5991", "001", "12", "12A"}) {
     std::fprintf(calls, "IsValidExchg0 %s -> %d\n", exchange,
-                 plugin.isValidExchg(Text(exchange), nullptr, nullptr,
+                 plugin.isValidExchange(Text(exchange), nullptr, nullptr,
                                      nullptr, 0, 0, 0));
   }
   std::fprintf(calls, "IsValidExchg0 123 veto -> %d\n",
-               plugin.isValidExchg(Text("123"), nullptr, nullptr, nullptr, 0,
+               plugin.isValidExchange(Text("123"), nullptr, nullptr, nullptr, 0,
                                    0, 1));
 
   // Two resets in a row: the second leaves an empty run.
@@ -178,16 +179,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: scenario_host PLUGIN\n");
     return 2;
   }
+  zmtcup::PluginLibrary library;
   std::string error;
-  if (!LoadPlugin(argv[1], &plugin, &error)) {
+  if (!library.Load(argv[1], &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  plugin = library.entries();
   calls = std::fopen("calls.txt", "wb");
   if (calls == nullptr) return 1;
-  StartMessageCapture();
+  // Messages go to standard error as the native plug-in writes them.
+  zmtcup::UseBinaryOutput();
+  zmtcup::DialogAnswerer answerer;
   RunScenario();
-  StopMessageCapture();
   std::fclose(calls);
   return 0;
 }

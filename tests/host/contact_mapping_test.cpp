@@ -173,7 +173,9 @@ TEST(ContactMappingTest, FrequencyInMegahertzToHertz) {
     SCOPED_TRACE(f.text);
     uint32_t hz = 0;
     EXPECT_EQ(f.ok, ParseFrequencyHz(f.text, &hz));
-    if (f.ok) EXPECT_EQ(f.hz, hz);
+    if (f.ok) {
+      EXPECT_EQ(f.hz, hz);
+    }
   }
 }
 
@@ -189,7 +191,9 @@ TEST(ContactMappingTest, Zones) {
     SCOPED_TRACE(z.text);
     int32_t zone = 0;
     EXPECT_EQ(z.ok, ParseZone(z.text, &zone));
-    if (z.ok) EXPECT_EQ(z.zone, zone);
+    if (z.ok) {
+      EXPECT_EQ(z.zone, zone);
+    }
   }
 }
 
@@ -215,7 +219,9 @@ TEST(OleDaysTest, DatesAndTimes) {
     SCOPED_TRACE(std::string(c.date) + " " + c.time);
     double days = -1;
     EXPECT_EQ(c.ok, OleDaysFromAdif(c.date, c.time, &days));
-    if (c.ok) EXPECT_EQ(c.days, days);
+    if (c.ok) {
+      EXPECT_EQ(c.days, days);
+    }
   }
   double days = 0;
   EXPECT_TRUE(OleDaysFromDateOption("2026-12-06", &days));

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "stats_plugin.h"
+#include "plugin_library.h"
 
 namespace settings_test {
 
@@ -17,6 +17,9 @@ struct Plugin {
   // Loads the library; false (with a message on standard error) when it or
   // one of the entry points is missing.
   bool Load(const std::string& path);
+
+ private:
+  zmtcup::PluginLibrary library_;
 };
 
 }  // namespace settings_test
