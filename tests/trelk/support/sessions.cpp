@@ -83,10 +83,6 @@ bool BringToFront(HWND window) {
   return WaitUntil([window] { return GetForegroundWindow() == window; });
 }
 
-std::string SeenForeground(const std::string& seen, int line) {
-  return SeenWord(seen, line, 1);
-}
-
 std::string SeenTrelkWindow(const std::string& seen, int line) {
   return SeenWord(seen, line, 0);
 }

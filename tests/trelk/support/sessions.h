@@ -74,9 +74,7 @@ bool InstanceSemaphoreExists();
 // Makes `window` the foreground window and waits until it is.
 bool BringToFront(HWND window);
 
-// The foreground word of the n-th (from 0) line of StandInHost::Seen().
-std::string SeenForeground(const std::string& seen, int line);
-// The Trelk-window word of that line.
+// The Trelk-window word of the n-th (from 0) line of StandInHost::Seen().
 std::string SeenTrelkWindow(const std::string& seen, int line);
 
 }  // namespace trelk_test
