@@ -40,7 +40,7 @@ const char kScoreHelp[] =
     "\n"
     "Resets the plug-in for the own station, hands over every contact of the\n"
     "log in log order and prints the results table, then a summary of the\n"
-    "contacts stored and refused with the name of the check report.\n"
+    "contacts accepted and refused with the name of the check report.\n"
     "\n"
     "Options:\n"
     "  --call CALL         own call sign (default: the log's "

@@ -91,13 +91,15 @@ int RunScore(const CommonOptions& common, const ScoreOptions& options) {
   if (!OpenPluginSession(common, &plugin, &error))
     return Fail(kExitFailure, "zmtcup: " + error);
 
-  std::size_t stored = 0;
+  // A contact handed over a second time unchanged is accepted but kept once,
+  // so the results' total can be lower than the accepted count.
+  std::size_t accepted = 0;
   std::string results;
   {
     DialogAnswerer answerer;
     CallReset(plugin.entries(), own, options.cabrillo);
     for (const Contact& contact : log.contacts) {
-      if (CallAddData(plugin.entries(), own.call, contact)) ++stored;
+      if (CallAddData(plugin.entries(), own.call, contact)) ++accepted;
     }
     int score = 0;
     results = CallGetResult(plugin.entries(), &score);
@@ -108,8 +110,8 @@ int RunScore(const CommonOptions& common, const ScoreOptions& options) {
       (common.dir.empty() ? std::string() : common.dir + "/") +
       CheckReportName(own.call);
   Print(stdout, std::to_string(log.contacts.size()) +
-                    " contacts: " + std::to_string(stored) + " stored, " +
-                    std::to_string(log.contacts.size() - stored) +
+                    " contacts: " + std::to_string(accepted) + " accepted, " +
+                    std::to_string(log.contacts.size() - accepted) +
                     " refused (check report: " + report + ")\n");
   std::fflush(stdout);
   return kExitOk;

@@ -166,7 +166,7 @@ TEST_F(ZmtcupTest, ScoresTheLogThroughThePlugin) {
   EXPECT_EQ("", run.err);
   ExpectScoreOutput(
       run, kResults,
-      "6 contacts: 4 stored, 2 refused (check report: QQ9ZZ-ubn.txt)\n");
+      "6 contacts: 4 accepted, 2 refused (check report: QQ9ZZ-ubn.txt)\n");
   EXPECT_EQ(kCheckReport, Read("QQ9ZZ-ubn.txt"));
   EXPECT_NE(std::string::npos, Read("Plugins/KESTA.ini").find("Claimed=50"));
 }
@@ -181,7 +181,7 @@ TEST_F(ZmtcupTest, OwnStationFromTheLog) {
   EXPECT_EQ(0, run.status) << run.err;
   ExpectScoreOutput(
       run, kResults,
-      "6 contacts: 4 stored, 2 refused (check report: QQ9ZZ-ubn.txt)\n");
+      "6 contacts: 4 accepted, 2 refused (check report: QQ9ZZ-ubn.txt)\n");
 }
 
 TEST_F(ZmtcupTest, WorksInTheFolderGivenWithDir) {
@@ -191,7 +191,7 @@ TEST_F(ZmtcupTest, WorksInTheFolderGivenWithDir) {
   EXPECT_EQ(0, run.status) << run.err;
   ExpectScoreOutput(
       run, kResults,
-      "6 contacts: 4 stored, 2 refused (check report: work/QQ9ZZ-ubn.txt)\n");
+      "6 contacts: 4 accepted, 2 refused (check report: work/QQ9ZZ-ubn.txt)\n");
   EXPECT_EQ(kCheckReport, Read("work/QQ9ZZ-ubn.txt"));
   EXPECT_EQ("<missing>", Read("QQ9ZZ-ubn.txt"));
 }
@@ -225,7 +225,7 @@ TEST_F(ZmtcupTest, MissingCallHistoryShowsTheMessagePerLookupAndScoringGoesOn) {
   Replace(&results, "Score: 10*(1 + 4) = 50", "Score: 14*(0 + 4) = 56");
   ExpectScoreOutput(
       run, results,
-      "6 contacts: 4 stored, 2 refused (check report: QQ9ZZ-ubn.txt)\n");
+      "6 contacts: 4 accepted, 2 refused (check report: QQ9ZZ-ubn.txt)\n");
 }
 
 TEST_F(ZmtcupTest, MissingLogWritesNothing) {
@@ -340,7 +340,7 @@ TEST_F(ZmtcupTest, PluginGivenByPath) {
   EXPECT_EQ(0, run.status) << run.err;
   ExpectScoreOutput(
       run, kResults,
-      "6 contacts: 4 stored, 2 refused (check report: QQ9ZZ-ubn.txt)\n");
+      "6 contacts: 4 accepted, 2 refused (check report: QQ9ZZ-ubn.txt)\n");
 }
 
 TEST_F(ZmtcupTest, CallCheckAgainstTheLog) {
