@@ -15,6 +15,7 @@
 #ifndef STATS_PLUGIN_H
 #define STATS_PLUGIN_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #if defined(_WIN32)
@@ -38,6 +39,17 @@ typedef struct StatsDateTime {
   int32_t status;
   int32_t reserved; /* padding of the MFC layout; not read */
 } StatsDateTime;
+
+/* A host passes COleDateTime objects as they are: the layout must not move. */
+#if defined(__cplusplus)
+static_assert(sizeof(StatsDateTime) == 16, "StatsDateTime is 16 bytes");
+static_assert(offsetof(StatsDateTime, status) == 8,
+              "StatsDateTime keeps its status at offset 8");
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+_Static_assert(sizeof(StatsDateTime) == 16, "StatsDateTime is 16 bytes");
+_Static_assert(offsetof(StatsDateTime, status) == 8,
+               "StatsDateTime keeps its status at offset 8");
+#endif
 
 enum {
   STATS_DATETIME_VALID = 0,
