@@ -1,8 +1,7 @@
 #include "output_text.h"
 
-#include <cstring>
-
 #include "code_page.h"
+#include "common/file_name.h"
 
 namespace zmtcup {
 
@@ -13,15 +12,9 @@ std::string ForOutput(const std::string& pluginText, OutputForm form,
   return utf8 ? Cp1251ToUtf8(pluginText) : pluginText;
 }
 
+// The plug-in's own rule, so the name shown is the file it wrote.
 std::string CheckReportName(const std::string& ownCall) {
-  std::string name = ownCall;
-  for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 ||
-        std::strchr("/\\:*?\"<>|", c) != nullptr) {
-      c = '_';
-    }
-  }
-  return name + "-ubn.txt";
+  return stats::SafeFileNamePart(ownCall) + "-ubn.txt";
 }
 
 }  // namespace zmtcup
