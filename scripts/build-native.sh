@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the native tree into build-native/: libStats.so, the tools and the
-# unit tests, with AddressSanitizer and UBSan switched on.
+# Builds the native release tree into build-native/: libStats.so and zmtcup
+# as users run them (optimised, no sanitizers), and the programs the Windows
+# build's comparisons run natively.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-native -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZMT_SANITIZE=ON
+cmake -S . -B build-native -G Ninja -DCMAKE_BUILD_TYPE=Release -DZMT_SANITIZE=OFF
 cmake --build build-native -j "$(nproc)"

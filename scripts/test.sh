@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both trees and runs every test:
-# the native unit tests (with AddressSanitizer and UBSan), then the Windows
-# build's tests under Wine.
+# Installs what is missing, builds every tree and runs every test: the
+# native tests with AddressSanitizer and UBSan, the same tests against the
+# release build that users run, then the Windows build's tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+
+bash scripts/build-asan.sh
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
 bash scripts/build-native.sh
 ctest --test-dir build-native --output-on-failure -j "$(nproc)"
