@@ -1,6 +1,7 @@
 #ifndef STATS_PLATFORM_PLATFORM_H_
 #define STATS_PLATFORM_PLATFORM_H_
 
+#include <cstdint>
 #include <string>
 
 #include "common/ole_date.h"
@@ -15,6 +16,30 @@ namespace stats {
 class System {
  public:
   enum class Icon { kNone, kInformation, kError };
+
+  // What tells one state of a file from another: any write, truncation,
+  // re-creation or rename over it changes at least one field. Times count
+  // in the units of FileClockNow().
+  struct FileStamp {
+    uint64_t size = 0;
+    int64_t modified = 0;
+    // The last change of the file's contents or of its directory entry
+    // (a rename changes it); the status-change time.
+    int64_t changed = 0;
+    // The file's identity where the system gives it cheaply: device and
+    // inode on POSIX, creation time on Windows.
+    uint64_t volume = 0;
+    uint64_t index = 0;
+
+    bool operator==(const FileStamp& other) const {
+      return size == other.size && modified == other.modified &&
+             changed == other.changed && volume == other.volume &&
+             index == other.index;
+    }
+    bool operator!=(const FileStamp& other) const { return !(*this == other); }
+  };
+
+  enum class FileRead { kOk, kMissing, kError };
 
   struct Message {
     std::string text;
@@ -62,6 +87,26 @@ class System {
   // native form). Returns false and leaves `target` as it was on failure.
   virtual bool ReplaceFile(const std::string& source,
                            const std::string& target) = 0;
+
+  // Stamps a regular file without opening it. False when the path does not
+  // exist or names anything but a regular file (a folder, a FIFO, a device).
+  virtual bool StatRegularFile(const std::string& nativePath,
+                               FileStamp* stamp) = 0;
+
+  // Reads a whole regular file. kMissing when the path does not exist, names
+  // anything but a regular file or cannot be opened; kError when a read
+  // fails part way. Never opens a FIFO or a device. `stamp` describes the
+  // file as it was opened.
+  virtual FileRead ReadRegularFile(const std::string& nativePath,
+                                   std::string* bytes, FileStamp* stamp) = 0;
+
+  // The current time on the clock that stamps files, in the units of
+  // FileStamp::modified.
+  virtual int64_t FileClockNow() = 0;
+
+  // How far apart two writes must be to get different modification times on
+  // the file system that holds `stamp`'s file, in FileClockNow() units.
+  virtual int64_t FileTimeGranularity(const FileStamp& stamp) = 0;
 
   // Shows the modal setup dialog over the active window with `values` in
   // its boxes. Returns true for OK, with `values` holding the boxes' texts;

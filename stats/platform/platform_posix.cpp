@@ -1,6 +1,10 @@
+#include <errno.h>
+#include <fcntl.h>
 #include <locale.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -45,6 +49,20 @@ std::string RenderInLocale(const OleDateTime& value) {
   size_t length = strftime_l(buffer, sizeof buffer, format, &parts, userLocale);
   freelocale(userLocale);
   return std::string(buffer, length);
+}
+
+int64_t Nanoseconds(const struct timespec& t) {
+  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+System::FileStamp StampOf(const struct stat& st) {
+  System::FileStamp stamp;
+  stamp.size = static_cast<uint64_t>(st.st_size);
+  stamp.modified = Nanoseconds(st.st_mtim);
+  stamp.changed = Nanoseconds(st.st_ctim);
+  stamp.volume = static_cast<uint64_t>(st.st_dev);
+  stamp.index = static_cast<uint64_t>(st.st_ino);
+  return stamp;
 }
 
 class PosixSystem : public System {
@@ -100,6 +118,61 @@ class PosixSystem : public System {
   bool ReplaceFile(const std::string& source,
                    const std::string& target) override {
     return std::rename(source.c_str(), target.c_str()) == 0;
+  }
+
+  bool StatRegularFile(const std::string& nativePath,
+                       FileStamp* stamp) override {
+    struct stat st;
+    if (stat(nativePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+      return false;
+    }
+    *stamp = StampOf(st);
+    return true;
+  }
+
+  FileRead ReadRegularFile(const std::string& nativePath, std::string* bytes,
+                           FileStamp* stamp) override {
+    bytes->clear();
+    // Non-blocking, so that opening a FIFO returns at once; what was opened
+    // is then checked before a byte is read.
+    const int fd =
+        open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return FileRead::kMissing;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      close(fd);
+      return FileRead::kMissing;
+    }
+    *stamp = StampOf(st);
+    bytes->reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+      const ssize_t got = read(fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        close(fd);
+        bytes->clear();
+        return FileRead::kError;
+      }
+      if (got == 0) break;
+      bytes->append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    return FileRead::kOk;
+  }
+
+  int64_t FileClockNow() override {
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now);
+  }
+
+  // File systems with whole-second times (FAT keeps even seconds) leave the
+  // fraction zero. Finer ones take their times from a clock that may lag the
+  // real-time clock by a scheduler tick, hence a margin well above one.
+  int64_t FileTimeGranularity(const FileStamp& stamp) override {
+    if (stamp.modified % 1000000000 == 0) return 2000000000;
+    return 100000000;
   }
 
   // There is no dialog outside Windows: the settings cycle takes the

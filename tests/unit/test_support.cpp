@@ -57,6 +57,23 @@ bool RecordingSystem::EditSettings(SettingsDialogValues* values) {
   return editSettings ? editSettings(values) : false;
 }
 
+bool RecordingSystem::StatRegularFile(const std::string& nativePath,
+                                      FileStamp* stamp) {
+  return real_->StatRegularFile(nativePath, stamp);
+}
+
+System::FileRead RecordingSystem::ReadRegularFile(const std::string& nativePath,
+                                                  std::string* bytes,
+                                                  FileStamp* stamp) {
+  return real_->ReadRegularFile(nativePath, bytes, stamp);
+}
+
+int64_t RecordingSystem::FileClockNow() { return real_->FileClockNow(); }
+
+int64_t RecordingSystem::FileTimeGranularity(const FileStamp& stamp) {
+  return real_->FileTimeGranularity(stamp);
+}
+
 ScratchDir::ScratchDir() {
   namespace fs = std::filesystem;
   previous_ = fs::current_path().string();

@@ -31,6 +31,12 @@ class RecordingSystem : public System {
   bool ReplaceFile(const std::string& source,
                    const std::string& target) override;
   bool EditSettings(SettingsDialogValues* values) override;
+  bool StatRegularFile(const std::string& nativePath,
+                       FileStamp* stamp) override;
+  FileRead ReadRegularFile(const std::string& nativePath, std::string* bytes,
+                           FileStamp* stamp) override;
+  int64_t FileClockNow() override;
+  int64_t FileTimeGranularity(const FileStamp& stamp) override;
 
   std::vector<Message> messages;
   int companionStarts = 0;
