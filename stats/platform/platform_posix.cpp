@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/host_hooks_posix.h"
 #include "platform/platform.h"
 #include "settings/profile_text.h"
 
@@ -51,6 +52,19 @@ std::string RenderInLocale(const OleDateTime& value) {
   return std::string(buffer, length);
 }
 
+// The MB_ICON* value of Windows for a message box's icon.
+unsigned MessageType(System::Icon icon) {
+  switch (icon) {
+    case System::Icon::kError:
+      return 0x10;
+    case System::Icon::kInformation:
+      return 0x40;
+    case System::Icon::kNone:
+      break;
+  }
+  return 0;
+}
+
 int64_t Nanoseconds(const struct timespec& t) {
   return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
@@ -68,6 +82,12 @@ System::FileStamp StampOf(const struct stat& st) {
 class PosixSystem : public System {
  public:
   void ShowMessage(const Message& message) override {
+    const HostHooks& hooks = PosixHostHooks();
+    if (hooks.messageHandler != nullptr) {
+      hooks.messageHandler(hooks.messageContext, message.text.c_str(),
+                           message.caption.c_str(), MessageType(message.icon));
+      return;
+    }
     std::fwrite(message.text.data(), 1, message.text.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
@@ -175,9 +195,12 @@ class PosixSystem : public System {
     return 100000000;
   }
 
-  // There is no dialog outside Windows: the settings cycle takes the
-  // Cancel way, as for a dialog that cannot be shown.
-  bool EditSettings(SettingsDialogValues*) override { return false; }
+  // There is no dialog outside Windows: a host may answer it in advance;
+  // otherwise the settings cycle takes the Cancel way, as for a dialog that
+  // cannot be shown.
+  bool EditSettings(SettingsDialogValues* values) override {
+    return TakeSetupAnswers(values);
+  }
 
  private:
   static constexpr std::size_t kProfileValueLimit = 9999;
