@@ -5,19 +5,16 @@
 #include "commands.h"
 #include "dialog_answerer.h"
 #include "host_system.h"
-#include "log_file.h"
+#include "log_sources.h"
 #include "logger_names.h"
 #include "output_text.h"
-#include "own_station_in_log.h"
 #include "plugin_calls.h"
 #include "plugin_session.h"
+#include "score_passes.h"
+#include "working_folder.h"
 
 namespace zmtcup {
 namespace {
-
-void Print(std::FILE* stream, const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-}
 
 const char* Meaning(int result) {
   switch (result) {
@@ -45,39 +42,76 @@ std::string Upper(std::string text) {
   return text;
 }
 
+int Fail(const std::string& message) {
+  std::string ignored;
+  WriteText(stderr, message + "\n", &ignored);
+  return kExitFailure;
+}
+
 }  // namespace
 
 int RunCheck(const CommonOptions& common, const CheckOptions& options) {
   MappingRules rules;
   rules.regionField = common.regionField;
-  std::vector<LoadedLog> logs(options.logs.size());
+  LogSources logs;
   std::string error;
-  for (std::size_t i = 0; i < logs.size(); ++i) {
-    if (!LoadLog(options.logs[i], rules, &logs[i], &error)) {
-      Print(stderr, "zmtcup: " + error + "\n");
-      return kExitFailure;
+  if (!logs.Prepare(options.logs, &error)) return Fail("zmtcup: " + error);
+  // Each log is read whole before anything is loaded: its own call is the
+  // station call of its contacts.
+  std::vector<std::string> stationCalls;
+  PassPosition position;
+  for (const LogSource& source : logs.sources()) {
+    LogSurvey survey;
+    if (!SurveyLogs({source}, rules, common.strict, &survey, &position,
+                    &error)) {
+      return Fail("zmtcup: " + error);
     }
+    stationCalls.push_back(survey.own.call);
   }
   PluginLibrary plugin;
-  if (!OpenPluginSession(common, &plugin, &error)) {
-    Print(stderr, "zmtcup: " + error + "\n");
-    return kExitFailure;
+  if (!LoadPlugin(common, &plugin, &error)) return Fail("zmtcup: " + error);
+  WorkingFolder folder;
+  if (!folder.Enter(common, &error) || !folder.PrepareHistory(common, &error)) {
+    return Fail("zmtcup check: " + error);
   }
 
   CheckAnswer answer;
+  std::vector<PluginMessage> messages;
   {
-    DialogAnswerer answerer;
+    DialogAnswerer answerer(plugin, &messages);
     // No reset: the ledger of a freshly loaded plug-in takes contacts all
     // the same, and without a reset there is no check report to write.
-    for (const LoadedLog& log : logs) {
-      const std::string stationCall = OwnStationInLog(log.adif, rules).call;
-      for (const Contact& contact : log.contacts) {
-        CallAddData(plugin.entries(), stationCall, contact);
+    for (std::size_t i = 0; i < logs.sources().size(); ++i) {
+      const std::string& stationCall = stationCalls[i];
+      if (!ForEachRecord(
+              {logs.sources()[i]}, rules, common.strict,
+              [&](const LogSource&, LogEntry& entry) {
+                CallAddData(plugin.entries(), stationCall, entry.contact);
+              },
+              &position, &error)) {
+        return Fail("zmtcup: " + error);
       }
     }
     answer = CallCheck(plugin.entries(), Upper(options.call),
                        LoggerMode(options.mode, ""), options.zone,
                        LoggerBand(options.band));
+  }
+  std::vector<std::pair<std::string, std::size_t>> told;
+  for (const PluginMessage& message : messages) {
+    bool found = false;
+    for (auto& t : told) {
+      if (t.first == message.text) {
+        ++t.second;
+        found = true;
+      }
+    }
+    if (!found) told.emplace_back(message.text, 1);
+  }
+  for (const auto& t : told) {
+    Fail(ForOutput(t.first + (t.second > 1 ? " (" + std::to_string(t.second) +
+                                                 " times)"
+                                           : ""),
+                   common.output));
   }
 
   std::string text = "result: " + std::to_string(answer.result) + " (" +
@@ -87,8 +121,14 @@ int RunCheck(const CommonOptions& common, const CheckOptions& options) {
         "expected exchange: " + WithoutLineEnd(answer.expectedExchange) + "\n";
   }
   if (answer.result == 2) text += "message: " + answer.multiplierAlert + "\n";
-  Print(stdout, ForOutput(text, common.output, IsTerminal(stdout)));
-  std::fflush(stdout);
+  text = ForOutput(text, common.output);
+  const bool written = common.output == OutputForm::kRaw
+                           ? WriteBytes(stdout, text, &error)
+                           : WriteText(stdout, text, &error);
+  if (!written) {
+    return Fail("zmtcup: the answer could not be written to standard output: " +
+                error);
+  }
   return kExitOk;
 }
 

@@ -16,12 +16,17 @@ int main(int argc, char** argv) {
   CommandLine line;
   std::string error;
   if (!ParseCommandLine(args, &line, &error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    WriteText(stderr, error + "\n", &error);
     return kExitUsage;
   }
   switch (line.action) {
     case CommandLine::Action::kHelp:
-      std::fputs(HelpText(line.helpTopic).c_str(), stdout);
+      if (!WriteText(stdout, line.helpText, &error)) return kExitFailure;
+      return kExitOk;
+    case CommandLine::Action::kVersion:
+      if (!WriteText(stdout, std::string(kZmtcupVersion) + "\n", &error)) {
+        return kExitFailure;
+      }
       return kExitOk;
     case CommandLine::Action::kScore:
       return RunScore(line.common, line.score);
