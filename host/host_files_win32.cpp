@@ -27,12 +27,30 @@ std::string ErrorText(DWORD code) {
   return message;
 }
 
+// The C runtime's words where there are such, so that messages read as the
+// native build's do.
+std::string SystemErrorText(DWORD code) {
+  switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return std::strerror(ENOENT);
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+      return std::strerror(EACCES);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return std::strerror(ENOSPC);
+    default:
+      return ErrorText(code);
+  }
+}
+
 }  // namespace
 
 std::FILE* OpenRegularFile(const std::string& path, std::string* error) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
-    *error = ErrorText(GetLastError());
+    *error = SystemErrorText(GetLastError());
     return nullptr;
   }
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -43,7 +61,7 @@ std::FILE* OpenRegularFile(const std::string& path, std::string* error) {
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    *error = ErrorText(GetLastError());
+    *error = SystemErrorText(GetLastError());
     return nullptr;
   }
   if (GetFileType(file) != FILE_TYPE_DISK) {
@@ -80,7 +98,7 @@ bool MakeFolder(const std::string& path, std::string* error) {
     return true;
   }
   *error = code == ERROR_ALREADY_EXISTS ? "it exists and is no folder"
-                                        : ErrorText(code);
+                                        : SystemErrorText(code);
   return false;
 }
 
@@ -91,7 +109,7 @@ bool MakeTemporaryFile(std::string* path, std::string* error) {
   // GetTempFileName makes the name from a unique number and creates it.
   if (length == 0 || length >= sizeof folder ||
       GetTempFileNameA(folder, "zmt", 0, name) == 0) {
-    *error = ErrorText(GetLastError());
+    *error = SystemErrorText(GetLastError());
     return false;
   }
   *path = name;
@@ -111,7 +129,7 @@ void* LockFile(const std::string& path, bool wait, bool* busy,
                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   }
   if (file == INVALID_HANDLE_VALUE) {
-    *error = ErrorText(GetLastError());
+    *error = SystemErrorText(GetLastError());
     return nullptr;
   }
   OVERLAPPED at = {};
@@ -120,7 +138,7 @@ void* LockFile(const std::string& path, bool wait, bool* busy,
   if (!LockFileEx(file, flags, 0, 1, 0, &at)) {
     const DWORD code = GetLastError();
     *busy = code == ERROR_LOCK_VIOLATION;
-    *error = ErrorText(code);
+    *error = SystemErrorText(code);
     CloseHandle(file);
     return nullptr;
   }
@@ -145,14 +163,14 @@ std::string WhyNotWritten(const std::string& path) {
       exists ? OPEN_EXISTING : CREATE_NEW,
       FILE_ATTRIBUTE_NORMAL | (exists ? 0 : FILE_FLAG_DELETE_ON_CLOSE),
       nullptr);
-  if (file == INVALID_HANDLE_VALUE) return ErrorText(GetLastError());
+  if (file == INVALID_HANDLE_VALUE) return SystemErrorText(GetLastError());
   const bool disk = GetFileType(file) == FILE_TYPE_DISK;
   CloseHandle(file);
   if (!disk) return "the name is reserved for a device (such as CON)";
   ULARGE_INTEGER available = {};
   if (GetDiskFreeSpaceExA(nullptr, &available, nullptr, nullptr) &&
       available.QuadPart == 0) {
-    return ErrorText(ERROR_DISK_FULL);
+    return SystemErrorText(ERROR_DISK_FULL);
   }
   return "it was cut short";
 }
@@ -190,7 +208,7 @@ bool WriteText(std::FILE* stream, const std::string& utf8,
   if (!wide.empty() &&
       !WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()),
                      &written, nullptr)) {
-    *error = ErrorText(GetLastError());
+    *error = SystemErrorText(GetLastError());
     return false;
   }
   return true;

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/host_hooks_posix.h"
+#include "platform/locale_date_posix.h"
 #include "platform/platform.h"
 #include "settings/profile_text.h"
 
@@ -24,32 +25,6 @@ bool ReadWholeFile(const std::string& path, std::string* bytes) {
   bytes->assign(std::istreambuf_iterator<char>(in),
                 std::istreambuf_iterator<char>());
   return !in.bad();
-}
-
-// Renders like VarBstrFromDate with no flags: a value without a time of day
-// gives the date alone, one on day 0 the time alone.
-std::string RenderInLocale(const OleDateTime& value) {
-  CivilTime t;
-  if (!ToCivilTime(value, &t)) return std::string();
-  struct tm parts = {};
-  parts.tm_year = t.year - 1900;
-  parts.tm_mon = t.month - 1;
-  parts.tm_mday = t.day;
-  parts.tm_hour = t.hour;
-  parts.tm_min = t.minute;
-  parts.tm_sec = t.second;
-  const bool hasDate = std::trunc(value.days) != 0.0;
-  const bool hasTime = t.hour != 0 || t.minute != 0 || t.second != 0;
-  const char* format = hasDate && hasTime ? "%x %X" : hasDate ? "%x" : "%X";
-
-  locale_t userLocale = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
-  if (userLocale == static_cast<locale_t>(0)) {
-    userLocale = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
-  }
-  char buffer[128];
-  size_t length = strftime_l(buffer, sizeof buffer, format, &parts, userLocale);
-  freelocale(userLocale);
-  return std::string(buffer, length);
 }
 
 // The MB_ICON* value of Windows for a message box's icon.
@@ -97,7 +72,7 @@ class PosixSystem : public System {
   void StartCompanion() override {}
 
   std::string FormatDateTime(const OleDateTime& value) override {
-    return RenderInLocale(value);
+    return RenderInUserLocale(value);
   }
 
   std::string NativePath(const std::string& modulePath) override {
