@@ -12,7 +12,8 @@
 
 namespace zmtcup {
 
-const char kZmtcupVersion[] = "zmtcup 1.1 (ZMT CUP contest module, Stats 1.0)";
+const char kZmtcupVersion[] =
+    "zmtcup " ZMTCUP_VERSION " (ZMT CUP contest module, Stats 1.0)";
 
 namespace {
 

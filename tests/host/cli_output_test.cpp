@@ -45,7 +45,7 @@ TEST_F(ZmtcupTest, JsonForScripts) {
       Zmtcup(std::string("score log.adi --format json") + kOwnStation);
   EXPECT_EQ(0, run.status) << run.err;
   const std::string expected = R"json({
-  "version": "zmtcup 1.1 (ZMT CUP contest module, Stats 1.0)",
+  "version": "zmtcup 1.1.0 (ZMT CUP contest module, Stats 1.0)",
   "logs": [
     "log.adi"
   ],

@@ -207,12 +207,12 @@ TEST_F(ZmtcupTest, Help) {
   } kCases[] = {{"--help", "\nUsage: zmtcup [SUBCOMMAND]\n"},
                 {"score --help", "\nUsage: zmtcup score [OPTIONS] [LOG...]\n"},
                 {"check --help", "\nUsage: zmtcup check [OPTIONS] [CALL...]\n"},
-                {"score --version", "zmtcup 1.1 "}};
+                {"score --version", "zmtcup 1.1.0 (ZMT CUP contest module, Stats 1.0)\n"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args);
     const Outcome run = Zmtcup(c.args);
     EXPECT_EQ(0, run.status);
-    EXPECT_NE(std::string::npos, run.out.find(c.begins));
+    EXPECT_NE(std::string::npos, run.out.find(c.begins)) << run.out << run.err;
     EXPECT_EQ("", run.err);
   }
 }
