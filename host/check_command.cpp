@@ -2,6 +2,9 @@
 #include <cstdio>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "code_page.h"
 #include "commands.h"
 #include "dialog_answerer.h"
 #include "host_system.h"
@@ -114,15 +117,29 @@ int RunCheck(const CommonOptions& common, const CheckOptions& options) {
                    common.output));
   }
 
-  std::string text = "result: " + std::to_string(answer.result) + " (" +
-                     Meaning(answer.result) + ")\n";
-  if (answer.result != 0) {
-    text +=
-        "expected exchange: " + WithoutLineEnd(answer.expectedExchange) + "\n";
+  std::string text;
+  if (common.format == OutputFormat::kJson) {
+    nlohmann::ordered_json out = {
+        {"call", Cp1251ToUtf8(Upper(options.call))},
+        {"result", answer.result},
+        {"meaning", Meaning(answer.result)},
+        {"expectedExchange",
+         Cp1251ToUtf8(WithoutLineEnd(answer.expectedExchange))},
+        {"message", Cp1251ToUtf8(answer.multiplierAlert)}};
+    text = out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
+           "\n";
+  } else {
+    text = "result: " + std::to_string(answer.result) + " (" +
+           Meaning(answer.result) + ")\n";
+    if (answer.result != 0) {
+      text += "expected exchange: " + WithoutLineEnd(answer.expectedExchange) +
+              "\n";
+    }
+    if (answer.result == 2) text += "message: " + answer.multiplierAlert + "\n";
+    text = ForOutput(text, common.output);
   }
-  if (answer.result == 2) text += "message: " + answer.multiplierAlert + "\n";
-  text = ForOutput(text, common.output);
-  const bool written = common.output == OutputForm::kRaw
+  const bool written = common.output == OutputForm::kRaw &&
+                               common.format == OutputFormat::kText
                            ? WriteBytes(stdout, text, &error)
                            : WriteText(stdout, text, &error);
   if (!written) {

@@ -99,6 +99,16 @@ void UnlockFile(void* lock) {
   delete fd;
 }
 
+std::string FileState(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return std::string();
+  return std::to_string(st.st_size) + " " + std::to_string(st.st_ino) + " " +
+         std::to_string(st.st_mtim.tv_sec) + "." +
+         std::to_string(st.st_mtim.tv_nsec) + " " +
+         std::to_string(st.st_ctim.tv_sec) + "." +
+         std::to_string(st.st_ctim.tv_nsec);
+}
+
 std::string WhyNotWritten(const std::string& path) {
   struct stat st;
   const bool exists = lstat(path.c_str(), &st) == 0;

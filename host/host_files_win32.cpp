@@ -3,6 +3,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -11,20 +12,52 @@
 namespace zmtcup {
 namespace {
 
+// The system's text for an error, in English where the system has it (as
+// the C runtime's texts are), in UTF-8.
 std::string ErrorText(DWORD code) {
-  char* text = nullptr;
-  FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                     FORMAT_MESSAGE_IGNORE_INSERTS,
-                 nullptr, code, 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
-  std::string message =
-      text != nullptr ? text : "error " + std::to_string(code);
-  LocalFree(text);
+  wchar_t* text = nullptr;
+  const DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER |
+                      FORMAT_MESSAGE_FROM_SYSTEM |
+                      FORMAT_MESSAGE_IGNORE_INSERTS;
+  if (FormatMessageW(flags, nullptr, code,
+                     MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
+                     reinterpret_cast<LPWSTR>(&text), 0, nullptr) == 0) {
+    FormatMessageW(flags, nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0,
+                   nullptr);
+  }
+  std::string message = "error " + std::to_string(code);
+  if (text != nullptr) {
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (length > 1) {
+      message.assign(static_cast<std::size_t>(length), '\0');
+      WideCharToMultiByte(CP_UTF8, 0, text, -1, &message[0], length, nullptr,
+                          nullptr);
+      message.resize(static_cast<std::size_t>(length - 1));
+    }
+    LocalFree(text);
+  }
   while (!message.empty() &&
          (message.back() == '\n' || message.back() == '\r' ||
           message.back() == ' ' || message.back() == '.')) {
     message.pop_back();
   }
   return message;
+}
+
+// Names Windows keeps for devices whatever extension follows: CON.X is the
+// console.
+bool IsDeviceName(const std::string& path) {
+  std::string base = path.substr(path.find_last_of("\\/") + 1);
+  base = base.substr(0, base.find('.'));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") {
+    return true;
+  }
+  return base.size() == 4 && (base.compare(0, 3, "COM") == 0 ||
+                              base.compare(0, 3, "LPT") == 0) &&
+         base[3] >= '1' && base[3] <= '9';
 }
 
 // The C runtime's words where there are such, so that messages read as the
@@ -48,6 +81,10 @@ std::string SystemErrorText(DWORD code) {
 }  // namespace
 
 std::FILE* OpenRegularFile(const std::string& path, std::string* error) {
+  if (IsDeviceName(path)) {
+    *error = "it is not a regular file (a device or a pipe)";
+    return nullptr;
+  }
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     *error = SystemErrorText(GetLastError());
@@ -149,7 +186,26 @@ void UnlockFile(void* lock) {
   if (lock != nullptr) CloseHandle(static_cast<HANDLE>(lock));
 }
 
+std::string FileState(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+    return std::string();
+  }
+  const auto value = [](DWORD high, DWORD low) {
+    return std::to_string((static_cast<unsigned long long>(high) << 32) | low);
+  };
+  return value(data.nFileSizeHigh, data.nFileSizeLow) + " " +
+         value(data.ftLastWriteTime.dwHighDateTime,
+               data.ftLastWriteTime.dwLowDateTime) +
+         " " +
+         value(data.ftCreationTime.dwHighDateTime,
+               data.ftCreationTime.dwLowDateTime);
+}
+
 std::string WhyNotWritten(const std::string& path) {
+  if (IsDeviceName(path)) {
+    return "the name is reserved for a device (such as CON) on Windows";
+  }
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & FILE_ATTRIBUTE_DIRECTORY)) {

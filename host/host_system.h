@@ -50,6 +50,10 @@ void* LockFile(const std::string& path, bool wait, bool* busy,
                std::string* error);
 void UnlockFile(void* lock);
 
+// What tells one state of a file from the next: its size and times (and
+// identity where the system gives it); "" when the path names no file.
+std::string FileState(const std::string& path);
+
 // Why a file that should have been written is missing or short: "it is a
 // folder", "Permission denied", "No space left on device", ...
 std::string WhyNotWritten(const std::string& path);

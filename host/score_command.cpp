@@ -138,8 +138,15 @@ class ScoreRun {
     const std::string reportName = CheckReportName(report_.own.call);
     report_.checkReport = folder.Shown(reportName);
     std::string reason;
-    if (!ReadCheckReport(reportName, report_.own.call, &report_.refusalReasons,
-                         &reason)) {
+    // Every reset makes the report afresh; one left as it was by an earlier
+    // run may hold the same bytes.
+    if (FileState(reportName) == reportBefore_) {
+      failures->push_back("the check report " + report_.checkReport +
+                          " could not be written: " +
+                          WhyNotWritten(reportName));
+      report_.refusalReasons.clear();
+    } else if (!ReadCheckReport(reportName, report_.own.call,
+                                &report_.refusalReasons, &reason)) {
       failures->push_back("the check report " + report_.checkReport +
                           " could not be written: " + WhyNotWritten(reportName) +
                           " (" + reason + ")");
@@ -156,6 +163,8 @@ class ScoreRun {
 
     std::string claimed;
     const std::string expected = std::to_string(report_.claimedScore);
+    // The settings store leaves a file alone that already holds the value,
+    // so only what the file holds tells.
     if (!ReadClaimedScore(kSettingsFile, &claimed, &reason)) {
       failures->push_back("the settings " + folder.Shown(kSettingsFile) +
                           " could not be written: " +
@@ -227,6 +236,7 @@ class ScoreRun {
       return Fail(kExitFailure, "zmtcup score: " + error);
     }
 
+    reportBefore_ = FileState(CheckReportName(report_.own.call));
     std::vector<PluginMessage> messages;
     {
       DialogAnswerer answerer(plugin, &messages);
@@ -300,6 +310,8 @@ class ScoreRun {
   SetupAnswers answers_;
   PassPosition position_;
   ScoreReport report_;
+  // The check report as it was before the run.
+  std::string reportBefore_;
 };
 
 }  // namespace

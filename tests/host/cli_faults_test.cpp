@@ -51,7 +51,7 @@ TEST_F(ZmtcupTest, ACheckReportThatCannotBeWrittenIsNamedAndFailsTheRun) {
   EXPECT_EQ(1, run.status);
   EXPECT_EQ(
       "zmtcup: the check report QQ9ZZ-ubn.txt could not be written: a "
-      "folder has its name (it is a folder, not a file)\n",
+      "folder has its name\n",
       run.err);
   // The summary claims nothing that is not there.
   const std::size_t summary = run.out.find("6 contacts:");
@@ -81,8 +81,8 @@ TEST_F(ZmtcupTest, ReadOnlyFolderLosesNothingAndSaysSo) {
   EXPECT_EQ(1, run.status);
   EXPECT_EQ(
       "File not produced: QQ9ZZ.cbr\n"
-      "zmtcup: the check report QQ9ZZ-ubn.txt holds 2 of 0 refused "
-      "contacts: Read-only file system\n"
+      "zmtcup: the check report QQ9ZZ-ubn.txt could not be written: "
+      "Read-only file system\n"
       "zmtcup: the settings Plugins/KESTA.ini hold Claimed=50, not 6: "
       "Read-only file system\n"
       "zmtcup: the Cabrillo log QQ9ZZ.cbr could not be written: Read-only "
@@ -192,6 +192,32 @@ TEST_F(ZmtcupTest, ConcurrentRunsKeepEveryFileWhole) {
                 settings == "[Settings]\r\nClaimed=" + otherScore + "\r\n")
         << settings;
   }
+}
+
+// Memory that runs out ends the run with a message naming the record
+// reached, not with an abort. The sanitizers' allocator has limits of its
+// own, so this runs on the release build only.
+TEST_F(ZmtcupTest, RunningOutOfMemoryNamesTheRecordReached) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the "
+                  "limit allows";
+#endif
+  const std::size_t size = 120 * 1024 * 1024;
+  {
+    std::ofstream big(dir() + "/big.adi", std::ios::binary);
+    big << "<CALL:5>QQ1AB<MODE:2>CW<STX:2>29<SRX:2>30<BAND:3>20m<EOR>\n"
+        << "<CALL:" << size << ">" << std::string(size, 'Q') << "<EOR>\n";
+  }
+  const Outcome run = Zmtcup(
+      "score big.adi --call QQ9ZZ --zone 29 --region MA", "",
+      "ulimit -v 100000 &&");
+  std::remove((dir() + "/big.adi").c_str());
+  EXPECT_EQ(1, run.status);
+  EXPECT_EQ(
+      "zmtcup: out of memory after record 1 of big.adi; the run is "
+      "abandoned\n",
+      run.err);
+  EXPECT_EQ("<missing>", Read("QQ9ZZ-ubn.txt"));
 }
 
 }  // namespace

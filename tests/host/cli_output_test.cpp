@@ -226,5 +226,23 @@ TEST_F(ZmtcupTest, HeaderFileFaultsNameFileAndLine) {
   EXPECT_EQ("<missing>", Read("QQ9ZZ-ubn.txt"));
 }
 
+TEST_F(ZmtcupTest, CallCheckAsJson) {
+  const Outcome run = Zmtcup(
+      "check qq1ab --band 40m --mode cw --zone 5 log.adi --format json");
+  EXPECT_EQ(0, run.status) << run.err;
+  // "Новый мульт ! Член ZMT !"
+  EXPECT_EQ(
+      "{\n"
+      "  \"call\": \"QQ1AB\",\n"
+      "  \"result\": 2,\n"
+      "  \"meaning\": \"new multiplier\",\n"
+      "  \"expectedExchange\": \"123\",\n"
+      "  \"message\": \"\xD0\x9D\xD0\xBE\xD0\xB2\xD1\x8B\xD0\xB9 "
+      "\xD0\xBC\xD1\x83\xD0\xBB\xD1\x8C\xD1\x82 ! \xD0\xA7\xD0\xBB\xD0\xB5"
+      "\xD0\xBD ZMT !\"\n"
+      "}\n",
+      run.out);
+}
+
 }  // namespace
 }  // namespace zmtcup_test
