@@ -45,9 +45,14 @@ class ScoreRun {
   }
 
  private:
-  int Fail(int status, const std::string& message) {
+  // A line on standard error.
+  static void Tell(const std::string& message) {
     std::string ignored;
     WriteText(stderr, message + "\n", &ignored);
+  }
+
+  static int Fail(int status, const std::string& message) {
+    Tell(message);
     return status;
   }
 
@@ -219,7 +224,7 @@ class ScoreRun {
       return Fail(kExitFailure, "zmtcup: " + error);
     }
     for (const std::string& warning : survey.warnings) {
-      Fail(kExitOk, "zmtcup: warning: " + warning);
+      Tell("zmtcup: warning: " + warning);
     }
     report_.warnings = survey.warnings;
     for (const std::string& log : options_.logs) report_.logs.push_back(log);
@@ -273,7 +278,7 @@ class ScoreRun {
       if (message.second > 1) {
         line += " (" + std::to_string(message.second) + " times)";
       }
-      Fail(kExitOk, ForOutput(line, common_.output));
+      Tell(ForOutput(line, common_.output));
     }
 
     if (!ParseResultsText(report_.pass.results, &report_.table, &error)) {
@@ -298,9 +303,7 @@ class ScoreRun {
                          "output: " +
                          error);
     }
-    for (const std::string& failure : failures) {
-      Fail(kExitFailure, "zmtcup: " + failure);
-    }
+    for (const std::string& failure : failures) Tell("zmtcup: " + failure);
     return failures.empty() ? kExitOk : kExitFailure;
   }
 
