@@ -92,6 +92,7 @@ bool LogPass::Next(LogEntry* entry, std::string* error) {
     entry->warnings.push_back(shownName_ + ": " + DescribeAdifError(at));
   }
   entry->fields = std::move(record.fields);
+  entry->fieldLines = std::move(record.lines);
   return true;
 }
 

@@ -17,6 +17,7 @@ struct LogEntry {
   std::size_t record = 0;  // from 1 in its file
   std::size_t line = 0;
   AdifFields fields;  // the fields the mapping and the own station read
+  std::map<std::string, std::size_t> fieldLines;  // the line of each field
   Contact contact;
   // "record 3 (line 17), field FREQ: ..." for each thing worth a warning.
   std::vector<std::string> warnings;

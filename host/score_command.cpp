@@ -73,9 +73,8 @@ class ScoreRun {
       missing.push_back(
           "no own ITU zone: give --zone (the log has no MY_ITU_ZONE)");
     } else if (!ParseZone(logged.zone, &own->zone)) {
-      return Fail(kExitFailure, "zmtcup score: " + options_.logs[0] +
-                                    ": MY_ITU_ZONE '" + logged.zone +
-                                    "' is not an ITU zone");
+      return Fail(kExitFailure, "zmtcup: " + survey.zonePlace + ": '" +
+                                    logged.zone + "' is not an ITU zone");
     }
     if (options_.hasRegion) {
       own->region = options_.region;

@@ -13,9 +13,21 @@ bool SurveyLogs(const std::vector<LogSource>& sources,
   OwnStationFinder finder(rules);
   const bool ok = ForEachRecord(
       sources, rules, strict,
-      [&](const LogSource&, LogEntry& entry) {
+      [&](const LogSource& source, LogEntry& entry) {
         ++survey->contacts;
         finder.Take(entry.fields);
+        const auto zone = entry.fields.find("MY_ITU_ZONE");
+        if (survey->zonePlace.empty() && zone != entry.fields.end() &&
+            !zone->second.empty()) {
+          AdifError place;
+          place.record = entry.record;
+          place.line = entry.fieldLines[zone->first];
+          place.field = zone->first;
+          const std::string described = DescribeAdifError(place);
+          // Without its ": message" tail.
+          survey->zonePlace = source.shownName + ": " +
+                              described.substr(0, described.size() - 2);
+        }
         const Contact& c = entry.contact;
         if (c.hasTime && (!survey->hasDate || c.days < survey->earliest)) {
           survey->hasDate = true;

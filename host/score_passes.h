@@ -32,6 +32,9 @@ struct RepeatedContact {
 struct LogSurvey {
   std::size_t contacts = 0;
   LoggedOwnStation own;
+  // Where the own zone was found: "LOG.adi: record 1 (line 3), field
+  // MY_ITU_ZONE", for a message when it is no zone.
+  std::string zonePlace;
   bool hasDate = false;
   double earliest = 0.0;  // the first contact's date-time
   std::vector<std::string> warnings;

@@ -123,6 +123,21 @@ TEST_F(ZmtcupTest, LogsThatCannotBeScoredAreRefusedBeforeAnythingIsWritten) {
   }
 }
 
+TEST_F(ZmtcupTest, OwnZoneThatIsNoZoneNamesItsPlace) {
+  Write("zone.adi",
+        "<EOH>\n<CALL:5>QQ1AB<MODE:2>CW<STX:2>29<SRX:2>30<EOR>\n"
+        "<CALL:5>QQ2CD<MODE:2>CW\n<MY_ITU_ZONE:5>north<EOR>\n");
+  const Outcome run = Zmtcup("score zone.adi --call QQ9ZZ --region MA");
+  EXPECT_EQ(1, run.status);
+  // After the warnings about the records without a date.
+  const std::string message =
+      "zmtcup: zone.adi: record 2 (line 4), field MY_ITU_ZONE: 'north' is "
+      "not an ITU zone\n";
+  ASSERT_LE(message.size(), run.err.size());
+  EXPECT_EQ(message, run.err.substr(run.err.size() - message.size()));
+  EXPECT_EQ("<missing>", Read("QQ9ZZ-ubn.txt"));
+}
+
 TEST_F(ZmtcupTest, OwnCallWithAControlCharacterIsAUsageError) {
   const Outcome run = Zmtcup("score log.adi --call \"$(printf 'QQ9ZZ\\r')\"");
   EXPECT_EQ(2, run.status);
