@@ -13,15 +13,11 @@
 #include "score_passes.h"
 #include "score_report.h"
 #include "setup_answers.h"
+#include "score_checks.h"
 #include "working_folder.h"
-#include "written_files.h"
 
 namespace zmtcup {
 namespace {
-
-const char kSettingsFile[] = "Plugins/KESTA.ini";
-const char kProducedPrefix[] = "File produced: ";
-const char kNotProducedPrefix[] = "File not produced: ";
 
 class ScoreRun {
  public:
@@ -135,78 +131,6 @@ class ScoreRun {
     }
   }
 
-  // Checks what the plug-in was to write; each file that is not there as it
-  // should be is named with the reason.
-  void CheckWrittenFiles(const WorkingFolder& folder,
-                         std::vector<std::string>* failures) {
-    const std::string reportName = CheckReportName(report_.own.call);
-    report_.checkReport = folder.Shown(reportName);
-    std::string reason;
-    // Every reset makes the report afresh; one left as it was by an earlier
-    // run may hold the same bytes.
-    if (FileState(reportName) == reportBefore_) {
-      failures->push_back("the check report " + report_.checkReport +
-                          " could not be written: " +
-                          WhyNotWritten(reportName));
-      report_.refusalReasons.clear();
-    } else if (!ReadCheckReport(reportName, report_.own.call,
-                                &report_.refusalReasons, &reason)) {
-      failures->push_back("the check report " + report_.checkReport +
-                          " could not be written: " + WhyNotWritten(reportName) +
-                          " (" + reason + ")");
-      report_.refusalReasons.clear();
-    } else if (report_.refusalReasons.size() != report_.pass.refused.size()) {
-      failures->push_back(
-          "the check report " + report_.checkReport + " holds " +
-          std::to_string(report_.refusalReasons.size()) + " of " +
-          std::to_string(report_.pass.refused.size()) +
-          " refused contacts: " + WhyNotWritten(reportName));
-    } else {
-      report_.written.push_back(report_.checkReport);
-    }
-
-    std::string claimed;
-    const std::string expected = std::to_string(report_.claimedScore);
-    // The settings store leaves a file alone that already holds the value,
-    // so only what the file holds tells.
-    if (!ReadClaimedScore(kSettingsFile, &claimed, &reason)) {
-      failures->push_back("the settings " + folder.Shown(kSettingsFile) +
-                          " could not be written: " +
-                          WhyNotWritten(kSettingsFile) + " (" + reason + ")");
-    } else if (claimed != expected) {
-      failures->push_back("the settings " + folder.Shown(kSettingsFile) +
-                          " hold Claimed=" + claimed + ", not " + expected +
-                          ": " + WhyNotWritten(kSettingsFile));
-    } else {
-      report_.written.push_back(folder.Shown(kSettingsFile));
-    }
-
-    if (!options_.cabrillo) return;
-    for (const auto& message : report_.messages) {
-      const std::string& text = message.first;
-      if (text.compare(0, sizeof kNotProducedPrefix - 1, kNotProducedPrefix) ==
-          0) {
-        const std::string name = text.substr(sizeof kNotProducedPrefix - 1);
-        failures->push_back("the Cabrillo log " + folder.Shown(name) +
-                            " could not be written: " + WhyNotWritten(name));
-        return;
-      }
-      if (text.compare(0, sizeof kProducedPrefix - 1, kProducedPrefix) != 0) {
-        continue;
-      }
-      const std::string name = text.substr(sizeof kProducedPrefix - 1);
-      std::string cabrilloClaimed;
-      if (!ReadCabrilloLog(name, &cabrilloClaimed, &reason)) {
-        failures->push_back("the Cabrillo log " + folder.Shown(name) +
-                            " is not whole: " + reason);
-      } else {
-        report_.written.push_back(folder.Shown(name));
-      }
-      return;
-    }
-    failures->push_back("the plug-in did not say that it wrote a Cabrillo log");
-  }
-
   int Score() {
     LogSources logs;
     std::string error;
@@ -284,7 +208,8 @@ class ScoreRun {
       return Fail(kExitFailure, "zmtcup: " + error);
     }
     std::vector<std::string> failures;
-    CheckWrittenFiles(folder, &failures);
+    CheckWrittenFiles(folder, options_.cabrillo, reportBefore_, &report_,
+                      &failures);
 
     std::string out;
     if (common_.format == OutputFormat::kJson) {
