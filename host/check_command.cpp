@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -51,9 +52,26 @@ int Fail(const std::string& message) {
   return kExitFailure;
 }
 
+int Check(const CommonOptions& common, const CheckOptions& options,
+          PassPosition* position);
+
 }  // namespace
 
 int RunCheck(const CommonOptions& common, const CheckOptions& options) {
+  PassPosition position;
+  try {
+    return Check(common, options, &position);
+  } catch (const std::bad_alloc&) {
+    return Fail("zmtcup: out of memory after record " +
+                std::to_string(position.record) + " of " + position.log +
+                "; the run is abandoned");
+  }
+}
+
+namespace {
+
+int Check(const CommonOptions& common, const CheckOptions& options,
+          PassPosition* position) {
   MappingRules rules;
   rules.regionField = common.regionField;
   LogSources logs;
@@ -62,10 +80,9 @@ int RunCheck(const CommonOptions& common, const CheckOptions& options) {
   // Each log is read whole before anything is loaded: its own call is the
   // station call of its contacts.
   std::vector<std::string> stationCalls;
-  PassPosition position;
   for (const LogSource& source : logs.sources()) {
     LogSurvey survey;
-    if (!SurveyLogs({source}, rules, common.strict, &survey, &position,
+    if (!SurveyLogs({source}, rules, common.strict, &survey, position,
                     &error)) {
       return Fail("zmtcup: " + error);
     }
@@ -91,7 +108,7 @@ int RunCheck(const CommonOptions& common, const CheckOptions& options) {
               [&](const LogSource&, LogEntry& entry) {
                 CallAddData(plugin.entries(), stationCall, entry.contact);
               },
-              &position, &error)) {
+              position, &error)) {
         return Fail("zmtcup: " + error);
       }
     }
@@ -149,4 +166,5 @@ int RunCheck(const CommonOptions& common, const CheckOptions& options) {
   return kExitOk;
 }
 
+}  // namespace
 }  // namespace zmtcup

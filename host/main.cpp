@@ -2,6 +2,7 @@
 // line, loading the plug-in at run time and driving it as a logger does.
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,10 @@
 #include "commands.h"
 #include "host_system.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(const std::vector<std::string>& args) {
   using namespace zmtcup;
-  UseBinaryOutput();
-  const std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine line;
   std::string error;
   if (!ParseCommandLine(args, &line, &error)) {
@@ -34,4 +35,18 @@ int main(int argc, char** argv) {
       return RunCheck(line.common, line.check);
   }
   return kExitFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zmtcup::UseBinaryOutput();
+  // A scoring run names the record it reached itself; this is the last
+  // word for memory that runs out anywhere else.
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    std::fputs("zmtcup: out of memory; the run is abandoned\n", stderr);
+    return zmtcup::kExitFailure;
+  }
 }
