@@ -1,0 +1,248 @@
+#include <cstdio>
+
+#include "civil_time.h"
+#include "html_page.h"
+#include "report_pages.h"
+#include "svg_chart.h"
+
+namespace zmtcup {
+namespace report {
+namespace {
+
+std::string Cell(const std::string& html, bool text = false) {
+  return text ? "<td class=\"text\">" + html + "</td>" : "<td>" + html + "</td>";
+}
+
+std::string Minutes(int64_t seconds) {
+  const int64_t whole = seconds / 60;
+  std::string text = (seconds >= 0 ? "+" : "") + std::to_string(whole);
+  if (seconds % 60 != 0) text += " min " + std::to_string(
+      (seconds < 0 ? -seconds : seconds) % 60) + " s";
+  else text += " min";
+  return text;
+}
+
+std::string FileName(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+const char kCountHeads[] =
+    "<th>Confirmed</th><th>Not in log</th><th>Busted call</th>"
+    "<th>Exchange mismatch</th><th>Time shift</th><th>Unverifiable</th>";
+
+std::string CountCells(const CheckCounts& c) {
+  return Cell(Number(c.confirmed)) + Cell(Number(c.notInLog)) +
+         Cell(Number(c.bustedCall)) + Cell(Number(c.exchangeMismatch)) +
+         Cell(Number(c.timeShift)) + Cell(Number(c.unverifiable));
+}
+
+std::string CheckLink(const CommitteeReport& r, std::size_t i) {
+  return "<a href=\"" + Escape(CheckPageName(r, i)) + "\">check</a>";
+}
+
+std::string KindName(LogKind kind) {
+  return kind == LogKind::kCabrillo ? "Cabrillo" : "ADIF";
+}
+
+std::string WindowNote(const CommitteeReport& r) {
+  return "<p class=\"note\">Cross-check: confirmed within &plusmn;" +
+         Number(r.options.windowSeconds / 60) +
+         " minutes on the same band and mode; a time shift is a match "
+         "beyond that, up to " + Number(r.options.maxShiftSeconds / 60) +
+         " minutes. The cross-check is information for the committee: it "
+         "does not change the module's scores.</p>\n";
+}
+
+std::string FindingsChart(const CommitteeReport& r) {
+  Chart chart;
+  chart.id = "findings-by-log";
+  chart.title = "Cross-check findings per log";
+  chart.xLabel = "Log (station call sign)";
+  chart.yLabel = "Contacts";
+  ChartSeries nil{"Not in log", {}, 5}, busted{"Busted call", {}, 4},
+      exchange{"Exchange mismatch", {}, 0}, shift{"Time shift", {}, 6};
+  for (const CommitteeLog& log : r.logs) {
+    if (!log.readable) continue;
+    chart.categories.push_back(Utf8Of(log.call));
+    nil.values.push_back(log.counts.notInLog);
+    busted.values.push_back(log.counts.bustedCall);
+    exchange.values.push_back(log.counts.exchangeMismatch);
+    shift.values.push_back(log.counts.timeShift);
+  }
+  chart.series = {nil, busted, exchange, shift};
+  // A bar per log is readable up to a few dozen logs; a large contest has
+  // the table only.
+  if (chart.categories.empty() || chart.categories.size() > 40)
+    return std::string();
+  return "<figure>" + StackedBarChart(chart) + "</figure>\n";
+}
+
+}  // namespace
+
+std::string CheckPageName(const CommitteeReport& r, std::size_t log) {
+  std::string call;
+  for (char c : r.logs[log].call) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                       (c >= '0' && c <= '9');
+    call += plain ? c : '_';
+  }
+  char number[16];
+  std::snprintf(number, sizeof number, "%04u", static_cast<unsigned>(log + 1));
+  return "check-" + std::string(number) + (call.empty() ? "" : "-" + call) +
+         ".html";
+}
+
+std::string CommitteeResultsPage(const CommitteeReport& r) {
+  std::size_t scored = 0, unscored = 0, malformed = 0;
+  for (const CommitteeLog& log : r.logs) {
+    if (!log.readable) ++malformed;
+    else if (log.scored) ++scored;
+    else ++unscored;
+  }
+  std::string html = PageStart("ZMT CUP: committee results");
+  html += "<h1>ZMT CUP &mdash; committee results</h1>\n<p class=\"sub\" "
+          "id=\"log-counts\">" + Number(r.logs.size()) + " logs: " +
+          Number(scored) + " scored, " + Number(unscored) + " not scored, " +
+          Number(malformed) + " malformed</p>\n" + WindowNote(r);
+
+  for (const RankGroup& group : r.ranking) {
+    html += "<section><h2>" +
+            (group.category.empty()
+                 ? std::string("Category not given")
+                 : "Category " + Html(group.category)) +
+            "</h2>\n<table class=\"ranking\"><thead><tr><th>Place</th>"
+            "<th class=\"text\">Call</th><th>Score</th><th>QSOs</th>"
+            "<th>Points</th><th>ZMT</th><th>ITU</th><th>Refused</th>" +
+            kCountHeads + "<th class=\"text\">Findings</th></tr></thead>"
+            "<tbody>\n";
+    int place = 0;
+    for (std::size_t i : group.logs) {
+      const CommitteeLog& log = r.logs[i];
+      const ResultsTable& t = log.results;
+      html += "<tr data-call=\"" + Html(log.call) + "\" data-score=\"" +
+              Number(t.score) + "\">" + Cell(Number(++place)) +
+              Cell(Html(log.call), true) + Cell("<b>" + Number(t.score) + "</b>") +
+              Cell(Number(t.total.qsos)) + Cell(Number(t.points)) +
+              Cell(Number(t.zmtMults)) + Cell(Number(t.ituMults)) +
+              Cell(Number(static_cast<int64_t>(log.refused))) +
+              CountCells(log.counts) + Cell(CheckLink(r, i), true) + "</tr>\n";
+    }
+    html += "</tbody></table></section>\n";
+  }
+
+  if (unscored > 0) {
+    html += "<section><h2>Logs not scored</h2>\n<table id=\"not-scored\">"
+            "<thead><tr><th class=\"text\">Call</th><th class=\"text\">Log"
+            "</th><th class=\"text\">Category</th><th>Contacts</th>" +
+            std::string(kCountHeads) +
+            "<th class=\"text\">Why not scored</th><th class=\"text\">"
+            "Findings</th></tr></thead><tbody>\n";
+    for (std::size_t i = 0; i < r.logs.size(); ++i) {
+      const CommitteeLog& log = r.logs[i];
+      if (!log.readable || log.scored) continue;
+      html += "<tr>" + Cell(Html(log.call), true) +
+              Cell(KindName(log.kind) + " " + Html(FileName(log.path)), true) +
+              Cell(Html(log.category), true) +
+              Cell(Number(static_cast<int64_t>(log.contactsRead))) +
+              CountCells(log.counts) + Cell(Html(log.notScored), true) +
+              Cell(CheckLink(r, i), true) + "</tr>\n";
+    }
+    html += "</tbody></table></section>\n";
+  }
+
+  if (malformed > 0) {
+    html += "<section><h2>Malformed logs</h2>\n<table id=\"malformed\">"
+            "<thead><tr><th class=\"text\">File</th><th class=\"text\">Error"
+            "</th></tr></thead><tbody>\n";
+    for (const CommitteeLog& log : r.logs) {
+      if (log.readable) continue;
+      html += "<tr>" + Cell(Html(FileName(log.path)), true) +
+              Cell("<span class=\"bad\">" + Html(log.error) + "</span>", true) +
+              "</tr>\n";
+    }
+    html += "</tbody></table>\n<p class=\"note\">These logs take no part in "
+            "the scoring or the cross-check; the others were checked.</p>"
+            "</section>\n";
+  }
+  html += "<section><h2>Cross-check overview</h2>\n" + FindingsChart(r) +
+          "</section>\n";
+  return html + PageEnd();
+}
+
+std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
+  const CommitteeLog& log = r.logs[index];
+  const CheckLog& check = r.checkLogs[static_cast<std::size_t>(log.checkLog)];
+  const std::vector<ContactVerdict>& verdicts =
+      r.check.verdicts[static_cast<std::size_t>(log.checkLog)];
+  std::string html = PageStart("ZMT CUP cross-check: " + Utf8Of(log.call));
+  html += "<h1>Cross-check &mdash; " + Html(log.call) + "</h1>\n<p class=\"sub\">" +
+          KindName(log.kind) + " log " + Html(FileName(log.path)) + ", " +
+          Number(static_cast<int64_t>(check.contacts.size())) +
+          " contacts &middot; <a href=\"" + kCommitteeResultsPage +
+          "\">results</a></p>\n" + WindowNote(r);
+  html += "<table id=\"check-counts\"><thead><tr>" + std::string(kCountHeads) +
+          "</tr></thead><tbody><tr>" + CountCells(log.counts) +
+          "</tr></tbody></table>\n";
+  html += "<section><h2>Findings</h2>\n<table id=\"findings\"><thead><tr>"
+          "<th>#</th><th class=\"text\">Time (UTC)</th><th class=\"text\">Band"
+          "</th><th class=\"text\">Mode</th><th class=\"text\">Call</th>"
+          "<th class=\"text\">Finding</th><th class=\"text\">Detail</th></tr>"
+          "</thead><tbody>\n";
+  auto partnerCall = [&](const ContactVerdict& v) {
+    return Html(r.checkLogs[static_cast<std::size_t>(v.partnerLog)].call);
+  };
+  auto partnerContact = [&](const ContactVerdict& v) -> const CheckContact& {
+    return r.checkLogs[static_cast<std::size_t>(v.partnerLog)]
+        .contacts[static_cast<std::size_t>(v.partnerContact)];
+  };
+  std::size_t findings = 0;
+  for (std::size_t i = 0; i < verdicts.size(); ++i) {
+    const ContactVerdict& v = verdicts[i];
+    const CheckContact& c = check.contacts[i];
+    std::vector<std::pair<std::string, std::string>> rows;
+    switch (v.verdict) {
+      case Verdict::kNotInLog:
+        rows.emplace_back("Not in log", "not in the log of " + partnerCall(v));
+        break;
+      case Verdict::kBustedCall:
+        rows.emplace_back("Busted call",
+                          "the log of " + partnerCall(v) + " has this contact "
+                          "with " + Html(log.call) + " at " +
+                          Escape(FormatMinute(partnerContact(v).time)));
+        break;
+      case Verdict::kTimeShift:
+        rows.emplace_back("Time shift",
+                          "the log of " + partnerCall(v) + " has it at " +
+                          Escape(FormatMinute(partnerContact(v).time)) +
+                          " (this log " + Minutes(v.shiftSeconds) + ")");
+        break;
+      default:
+        break;
+    }
+    if (v.exchangeMismatch) {
+      rows.emplace_back("Exchange mismatch",
+                        "received &ldquo;" + Html(c.exchReceived) + "&rdquo;, " +
+                            partnerCall(v) + " logged &ldquo;" +
+                            Html(partnerContact(v).exchSent) +
+                            "&rdquo; as sent");
+    }
+    for (const auto& row : rows) {
+      ++findings;
+      html += "<tr class=\"finding\">" + Cell(Number(static_cast<int64_t>(i + 1))) +
+              Cell(c.hasTime ? Escape(FormatMinute(c.time)) : "no time", true) +
+              Cell(Html(c.band), true) + Cell(Html(c.mode), true) +
+              Cell(Html(c.call), true) + Cell(row.first, true) +
+              Cell(row.second, true) + "</tr>\n";
+    }
+  }
+  html += "</tbody></table>\n";
+  if (findings == 0) html += "<p>No findings.</p>\n";
+  html += "<p class=\"note\"># counts the log's contacts from 1. A busted "
+          "call is listed on the log that miscopied the call; the other "
+          "station's contact counts as confirmed.</p></section>\n";
+  return html + PageEnd();
+}
+
+}  // namespace report
+}  // namespace zmtcup
