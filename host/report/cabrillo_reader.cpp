@@ -199,6 +199,7 @@ bool ReadCabrillo(const std::string& bytes, CabrilloLog* log,
     QsoFault fault;
     if (!SplitQso(body, &qso, &fault))
       return Fail(error, record, lineNumber, fault.field, fault.message);
+    qso.line = lineNumber;
     log->qsos.push_back(qso);
   }
   if (!started) return Fail(error, 0, lineNumber, "", "empty file");

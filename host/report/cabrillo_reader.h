@@ -26,6 +26,7 @@ struct CabrilloQso {
   std::string call;
   std::string rstReceived;
   std::string exchReceived;
+  std::size_t line = 0;  // the file line, from 1
 };
 
 struct CabrilloLog {

@@ -2,12 +2,13 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "cabrillo_reader.h"
-#include "log_file.h"
+#include "adif_reader.h"
 #include "logger_names.h"
 #include "ole_days.h"
 #include "own_station_in_log.h"
@@ -65,21 +66,22 @@ bool FromCabrillo(const std::string& path, const std::string& bytes,
 
   for (std::size_t i = 0; i < cabrillo.qsos.size(); ++i) {
     const CabrilloQso& q = cabrillo.qsos[i];
+    auto fail = [&](const char* field, const char* message) {
+      fault.record = i + 1;
+      fault.line = q.line;
+      fault.field = field;
+      fault.message = message;
+      *error = path + ": " + DescribeCabrilloError(fault);
+      return false;
+    };
     Contact c;
     c.call = Upper(q.call);
     if (!q.date.empty()) {
-      if (!OleDaysFromAdif(q.date, q.time, &c.days)) {
-        *error = path + ": record " + std::to_string(i + 1) +
-                 ", field DATE: not a real date and time";
-        return false;
-      }
+      if (!OleDaysFromAdif(q.date, q.time, &c.days))
+        return fail("DATE", "not a real date and time");
       c.hasTime = true;
     }
-    if (q.frequencyKhz > 4294967u) {
-      *error = path + ": record " + std::to_string(i + 1) +
-               ", field FREQ: above 4294967 kHz";
-      return false;
-    }
+    if (q.frequencyKhz > 4294967u) return fail("FREQ", "above 4294967 kHz");
     c.frequencyHz = q.frequencyKhz * 1000u;
     c.mode = LoggerModeOfCode(q.mode);
     c.rstSent = q.rstSent;
@@ -97,24 +99,79 @@ bool EndsWith(const std::string& text, const std::string& tail) {
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool FromAdif(const std::string& path, const MappingRules& rules,
-              ReportLog* log, std::string* error) {
-  LoadedLog loaded;
-  if (!LoadLog(path, rules, &loaded, error)) return false;
+// The line of field `field` in record `record` (from 1), found by walking
+// the tags by their lengths as the reader does; 0 when it is not found.
+// The reader keeps no place of a record it read well, and a field's value
+// can fail only later, in the mapping.
+std::size_t LineOfField(const std::string& bytes, std::size_t record,
+                        const std::string& field) {
+  std::size_t line = 1, current = 1, i = 0;
+  bool inHeader = !bytes.empty() && bytes[0] != '<';
+  auto advance = [&](std::size_t to) {
+    for (; i < to && i < bytes.size(); ++i)
+      if (bytes[i] == '\n') ++line;
+  };
+  for (;;) {
+    const std::size_t open = bytes.find('<', i);
+    if (open == std::string::npos) return 0;
+    advance(open);
+    const std::size_t close = bytes.find('>', open);
+    if (close == std::string::npos) return 0;
+    const std::string tag = Upper(bytes.substr(open + 1, close - open - 1));
+    const std::size_t colon = tag.find(':');
+    const std::string name = tag.substr(0, colon);
+    if (!inHeader && current == record && name == field) return line;
+    std::size_t length = 0;
+    if (colon != std::string::npos) {
+      length = static_cast<std::size_t>(
+          std::strtoul(tag.c_str() + colon + 1, nullptr, 10));
+    }
+    if (name == "EOH") {
+      inHeader = false;
+      current = 1;
+    } else if (name == "EOR" && !inHeader) {
+      ++current;
+    }
+    advance(close + 1 + length);
+  }
+}
+
+bool FromAdif(const std::string& path, const std::string& bytes,
+              const MappingRules& rules, ReportLog* log, std::string* error) {
+  AdifLog adif;
+  AdifError adifError;
+  if (!ReadAdif(bytes, &adif, &adifError)) {
+    *error = path + ": " + DescribeAdifError(adifError);
+    return false;
+  }
   log->kind = LogKind::kAdif;
-  const LoggedOwnStation own = OwnStationInLog(loaded.adif, rules);
+  log->contacts.reserve(adif.records.size());
+  for (std::size_t i = 0; i < adif.records.size(); ++i) {
+    Contact contact;
+    FieldFault fault;
+    if (!MapRecord(adif.records[i], rules, &contact, &fault)) {
+      AdifError where;
+      where.record = i + 1;
+      where.line = LineOfField(bytes, i + 1, fault.field);
+      where.field = fault.field;
+      where.message = fault.message;
+      *error = path + ": " + DescribeAdifError(where);
+      return false;
+    }
+    log->contacts.push_back(std::move(contact));
+  }
+  const LoggedOwnStation own = OwnStationInLog(adif, rules);
   log->stationCall = own.call;
   log->ownZone = own.zone;
   log->ownRegion = own.region;
   log->hasRegion = own.hasRegion;
-  for (const auto& field : loaded.adif.header) {
+  for (const auto& field : adif.header) {
     if (field.first == "CATEGORY_OPERATOR" ||
         EndsWith(field.first, "_CATEGORY_OPERATOR")) {
       log->categoryOperator = field.second;
       break;
     }
   }
-  log->contacts = std::move(loaded.contacts);
   return true;
 }
 
@@ -127,9 +184,7 @@ bool ReadReportLog(const std::string& path, const MappingRules& rules,
   std::string bytes;
   if (!ReadAll(path, &bytes, error)) return false;
   if (LooksLikeCabrillo(bytes)) return FromCabrillo(path, bytes, log, error);
-  bytes.clear();
-  bytes.shrink_to_fit();
-  return FromAdif(path, rules, log, error);
+  return FromAdif(path, bytes, rules, log, error);
 }
 
 }  // namespace report

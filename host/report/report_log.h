@@ -35,8 +35,8 @@ struct ReportLog {
 // "START-OF-LOG:"). False with a message that names the file and, for a
 // malformed log, the record, line and field.
 //
-// This is the one place that knows the readers; the engine sees logs only
-// through it.
+// This is the one place that knows the readers (the host's ADIF reader and
+// mapping, our Cabrillo reader); the engine sees logs only through it.
 bool ReadReportLog(const std::string& path, const MappingRules& rules,
                    ReportLog* log, std::string* error);
 
