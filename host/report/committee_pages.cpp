@@ -28,8 +28,29 @@ std::string FileName(const std::string& path) {
 }
 
 const char kCountHeads[] =
-    "<th>Confirmed</th><th>Not in log</th><th>Busted call</th>"
-    "<th>Exchange mismatch</th><th>Time shift</th><th>Unverifiable</th>";
+    "<th><abbr title=\"Confirmed\">Conf.</abbr></th>"
+    "<th><abbr title=\"Not in log\">NIL</abbr></th>"
+    "<th><abbr title=\"Busted call\">Busted</abbr></th>"
+    "<th><abbr title=\"Exchange mismatch\">Exch.</abbr></th>"
+    "<th><abbr title=\"Time shift\">Shift</abbr></th>"
+    "<th><abbr title=\"Unverifiable: the worked station sent no log\">"
+    "Unverif.</abbr></th>";
+
+const char kCountsNote[] =
+    "<p class=\"note\">Conf.: confirmed by the other log with the exchange "
+    "as sent. NIL: not in the other log. Busted: a call one edit "
+    "from the station's (listed on the log that miscopied it). Exch.: the "
+    "exchange received differs from what the other station logged as sent. "
+    "Shift: matched only beyond the window. Unverif.: the worked station "
+    "sent no log, or the contact has no time.</p>\n";
+
+// A log's error without the folder, which the file column already names.
+std::string ErrorInFolder(const CommitteeLog& log) {
+  const std::string prefix = log.path + ": ";
+  return log.error.compare(0, prefix.size(), prefix) == 0
+             ? FileName(log.path) + ": " + log.error.substr(prefix.size())
+             : log.error;
+}
 
 std::string CountCells(const CheckCounts& c) {
   return Cell(Number(c.confirmed)) + Cell(Number(c.notInLog)) +
@@ -37,8 +58,11 @@ std::string CountCells(const CheckCounts& c) {
          Cell(Number(c.timeShift)) + Cell(Number(c.unverifiable));
 }
 
-std::string CheckLink(const CommitteeReport& r, std::size_t i) {
-  return "<a href=\"" + Escape(CheckPageName(r, i)) + "\">check</a>";
+// The log's call, linked to its check page.
+std::string CallLink(const CommitteeReport& r, std::size_t i) {
+  return "<a href=\"" + Escape(CheckPageName(r, i)) + "\">" +
+         Html(r.logs[i].call.empty() ? std::string("(no call)") : r.logs[i].call) +
+         "</a>";
 }
 
 std::string KindName(LogKind kind) {
@@ -51,7 +75,8 @@ std::string WindowNote(const CommitteeReport& r) {
          " minutes on the same band and mode; a time shift is a match "
          "beyond that, up to " + Number(r.options.maxShiftSeconds / 60) +
          " minutes. The cross-check is information for the committee: it "
-         "does not change the module's scores.</p>\n";
+         "does not change the module's scores. A call links to its log's "
+         "check page.</p>\n";
 }
 
 std::string FindingsChart(const CommitteeReport& r) {
@@ -111,42 +136,41 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
             (group.category.empty()
                  ? std::string("Category not given")
                  : "Category " + Html(group.category)) +
-            "</h2>\n<table class=\"ranking\"><thead><tr><th>Place</th>"
+            "</h2>\n<table class=\"ranking compact\"><thead><tr><th>Place</th>"
             "<th class=\"text\">Call</th><th>Score</th><th>QSOs</th>"
             "<th>Points</th><th>ZMT</th><th>ITU</th><th>Refused</th>" +
-            kCountHeads + "<th class=\"text\">Findings</th></tr></thead>"
-            "<tbody>\n";
+            kCountHeads + "</tr></thead><tbody>\n";
     int place = 0;
     for (std::size_t i : group.logs) {
       const CommitteeLog& log = r.logs[i];
       const ResultsTable& t = log.results;
       html += "<tr data-call=\"" + Html(log.call) + "\" data-score=\"" +
               Number(t.score) + "\">" + Cell(Number(++place)) +
-              Cell(Html(log.call), true) + Cell("<b>" + Number(t.score) + "</b>") +
+              Cell(CallLink(r, i), true) + Cell("<b>" + Number(t.score) + "</b>") +
               Cell(Number(t.total.qsos)) + Cell(Number(t.points)) +
               Cell(Number(t.zmtMults)) + Cell(Number(t.ituMults)) +
               Cell(Number(static_cast<int64_t>(log.refused))) +
-              CountCells(log.counts) + Cell(CheckLink(r, i), true) + "</tr>\n";
+              CountCells(log.counts) + "</tr>\n";
     }
     html += "</tbody></table></section>\n";
   }
 
   if (unscored > 0) {
-    html += "<section><h2>Logs not scored</h2>\n<table id=\"not-scored\">"
+    html += "<section><h2>Logs not scored</h2>\n<table id=\"not-scored\" class=\"compact\">"
             "<thead><tr><th class=\"text\">Call</th><th class=\"text\">Log"
             "</th><th class=\"text\">Category</th><th>Contacts</th>" +
             std::string(kCountHeads) +
-            "<th class=\"text\">Why not scored</th><th class=\"text\">"
-            "Findings</th></tr></thead><tbody>\n";
+            "<th class=\"text\">Why not scored</th></tr></thead><tbody>\n";
     for (std::size_t i = 0; i < r.logs.size(); ++i) {
       const CommitteeLog& log = r.logs[i];
       if (!log.readable || log.scored) continue;
-      html += "<tr>" + Cell(Html(log.call), true) +
-              Cell(KindName(log.kind) + " " + Html(FileName(log.path)), true) +
+      html += "<tr>" + Cell(CallLink(r, i), true) +
+              Cell(Html(FileName(log.path)), true) +
               Cell(Html(log.category), true) +
               Cell(Number(static_cast<int64_t>(log.contactsRead))) +
-              CountCells(log.counts) + Cell(Html(log.notScored), true) +
-              Cell(CheckLink(r, i), true) + "</tr>\n";
+              CountCells(log.counts) +
+              "<td class=\"text wrap\">" + Html(log.notScored) + "</td>"
+              "</tr>\n";
     }
     html += "</tbody></table></section>\n";
   }
@@ -158,15 +182,15 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
     for (const CommitteeLog& log : r.logs) {
       if (log.readable) continue;
       html += "<tr>" + Cell(Html(FileName(log.path)), true) +
-              Cell("<span class=\"bad\">" + Html(log.error) + "</span>", true) +
-              "</tr>\n";
+              "<td class=\"text wrap\"><span class=\"bad\">" +
+              Html(ErrorInFolder(log)) + "</span></td></tr>\n";
     }
     html += "</tbody></table>\n<p class=\"note\">These logs take no part in "
             "the scoring or the cross-check; the others were checked.</p>"
             "</section>\n";
   }
   html += "<section><h2>Cross-check overview</h2>\n" + FindingsChart(r) +
-          "</section>\n";
+          kCountsNote + "</section>\n";
   return html + PageEnd();
 }
 
@@ -183,8 +207,8 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
           "\">results</a></p>\n" + WindowNote(r);
   html += "<table id=\"check-counts\"><thead><tr>" + std::string(kCountHeads) +
           "</tr></thead><tbody><tr>" + CountCells(log.counts) +
-          "</tr></tbody></table>\n";
-  html += "<section><h2>Findings</h2>\n<table id=\"findings\"><thead><tr>"
+          "</tr></tbody></table>\n" + kCountsNote;
+  html += "<section><h2>Findings</h2>\n<table id=\"findings\" class=\"compact\"><thead><tr>"
           "<th>#</th><th class=\"text\">Time (UTC)</th><th class=\"text\">Band"
           "</th><th class=\"text\">Mode</th><th class=\"text\">Call</th>"
           "<th class=\"text\">Finding</th><th class=\"text\">Detail</th></tr>"
@@ -233,7 +257,7 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
               Cell(c.hasTime ? Escape(FormatMinute(c.time)) : "no time", true) +
               Cell(Html(c.band), true) + Cell(Html(c.mode), true) +
               Cell(Html(c.call), true) + Cell(row.first, true) +
-              Cell(row.second, true) + "</tr>\n";
+              "<td class=\"text wrap\">" + row.second + "</td></tr>\n";
     }
   }
   html += "</tbody></table>\n";

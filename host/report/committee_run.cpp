@@ -31,8 +31,7 @@ CheckLog ForCheck(const ReportLog& log) {
 void Score(const ReportLog& log, ScoringModule* module, CommitteeLog* entry) {
   if (log.kind == LogKind::kCabrillo) {
     entry->notScored =
-        "Cabrillo log: its lines carry neither the worked station's region "
-        "nor a member's ITU zone";
+        "a Cabrillo log: no region, no member's zone";
     return;
   }
   OwnStation own;

@@ -19,7 +19,8 @@ const char kStyle[] = R"css(
 @media print {
   :root { --bg: #ffffff; --fg: #000000; --muted: #444444; --rule: #999999;
     --panel: #ffffff; --accent: #0072b2; --bad: #8a3000; }
-  section, figure, table { break-inside: avoid; }
+  figure, tr, pre { break-inside: avoid; }
+  h2, h3 { break-after: avoid; }
   .chart { max-height: 95mm; } }
 html { background: var(--bg); color: var(--fg); }
 body { font: 14px/1.45 "DejaVu Sans", "Segoe UI", Arial, sans-serif;
@@ -32,7 +33,12 @@ p.sub, .note { color: var(--muted); margin: 2px 0; }
 .score { font-size: 18px; margin: 10px 0; padding: 8px 12px;
   background: var(--panel); border-left: 4px solid var(--accent); }
 table { border-collapse: collapse; margin: 6px 0 10px; font-variant-numeric: tabular-nums; }
-th, td { border: 1px solid var(--rule); padding: 3px 8px; text-align: right; }
+th, td { border: 1px solid var(--rule); padding: 3px 8px; text-align: right;
+  white-space: nowrap; }
+td.wrap { white-space: normal; }
+table.compact { font-size: 12px; }
+table.compact th, table.compact td { padding: 2px 5px; }
+abbr { text-decoration: none; }
 th { background: var(--panel); }
 td.text, th.text { text-align: left; }
 tr.total td { font-weight: bold; }
@@ -72,11 +78,13 @@ std::string Escape(const std::string& utf8) {
 std::string Utf8Of(const std::string& cp1251) {
   std::string clean;
   clean.reserve(cp1251.size());
-  for (char c : cp1251) {
-    const unsigned char b = static_cast<unsigned char>(c);
+  for (std::size_t i = 0; i < cp1251.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(cp1251[i]);
+    if (b == '\r' && i + 1 < cp1251.size() && cp1251[i + 1] == '\n') continue;
     // 0x98 is the one byte code page 1251 leaves undefined; it converts to
     // U+FFFD too.
-    clean += (b < 0x20 && b != '\t') || b == 0x7F ? '\x98' : c;
+    const bool control = (b < 0x20 && b != '\t' && b != '\n') || b == 0x7F;
+    clean += control ? '\x98' : cp1251[i];
   }
   return Cp1251ToUtf8(clean);
 }

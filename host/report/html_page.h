@@ -11,7 +11,8 @@ namespace report {
 std::string Escape(const std::string& utf8);
 
 // A text of the module or of a log (code page 1251, the logger's) as UTF-8
-// for a page or JSON; control characters other than tab become U+FFFD.
+// for a page or JSON: CR LF becomes a line feed; other control characters
+// but tab and line feed become U+FFFD.
 std::string Utf8Of(const std::string& cp1251);
 
 // Escape(Utf8Of(text)).

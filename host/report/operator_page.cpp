@@ -129,7 +129,7 @@ std::string ScoreCharts(const OperatorReport& r) {
   score.id = "score-over-time";
   score.title = "The module's score after each hour";
   score.xLabel = "End of hour (UTC)";
-  score.yLabel = "Score (points)";
+  score.yLabel = "Score";
   Chart mults = score;
   mults.id = "multipliers-over-time";
   mults.title = "Multipliers after each hour (all bands)";
@@ -180,7 +180,7 @@ std::string Multipliers(const OperatorReport& r) {
       "number alone, while the results also count a member's zone, so the "
       "results can hold more ITU multipliers than were announced.</p>\n"
       "<h3>New multipliers in the order worked</h3>\n"
-      "<table id=\"new-multipliers\"><thead><tr><th>#</th><th class=\"text\">"
+      "<table id=\"new-multipliers\" class=\"compact\"><thead><tr><th>#</th><th class=\"text\">"
       "Time (UTC)</th><th class=\"text\">Band</th><th class=\"text\">Mode</th>"
       "<th class=\"text\">Call</th><th class=\"text\">Kind</th>"
       "<th class=\"text\">The module's message</th></tr></thead><tbody>\n";
@@ -189,7 +189,7 @@ std::string Multipliers(const OperatorReport& r) {
             Cell(Swatch(BandStyle(r, m.band)) + Escape(BandName(m.band)), true) +
             Cell(Html(m.mode), true) + Cell(Html(m.call), true) +
             Cell(m.kind == MultiplierKind::kZmt ? "ZMT" : "ITU", true) +
-            Cell(Html(m.message), true) + "</tr>\n";
+            "<td class=\"text wrap\">" + Html(m.message) + "</td></tr>\n";
   }
   return html + "</tbody></table></section>\n";
 }
@@ -219,7 +219,8 @@ std::string Repeats(const OperatorReport& r) {
   html +=
       "<table id=\"repeats\"><thead><tr><th>#</th><th class=\"text\">Time "
       "(UTC)</th><th class=\"text\">Call</th><th class=\"text\">Band</th>"
-      "<th class=\"text\">Mode</th><th>Repeats #</th></tr></thead><tbody>\n";
+      "<th class=\"text\">Mode</th><th>First worked at #</th></tr></thead>"
+      "<tbody>\n";
   for (const Repeat& p : r.repeats) {
     html += "<tr>" + Cell(Number(p.record)) + TimeCell(p.hasTime, p.time) +
             Cell(Html(p.call), true) + Cell(Escape(BandName(p.band)), true) +

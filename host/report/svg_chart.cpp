@@ -27,8 +27,8 @@ const char* const kPatterns[kStyles] = {
 };
 
 // Dash patterns of the lines, for the same purpose.
-const char* const kDashes[kStyles] = {"",    "6 3",     "2 3", "8 3 2 3",
-                                      "4 4", "10 4",    "1 2", "6 2 2 2"};
+const char* const kDashes[kStyles] = {"4 4", "6 3",  "2 3", "8 3 2 3",
+                                      "",    "10 4", "1 2", "6 2 2 2"};
 
 int StyleIndex(int style) { return ((style % kStyles) + kStyles) % kStyles; }
 
@@ -52,7 +52,7 @@ int64_t NiceStep(int64_t top) {
 
 struct Frame {
   double width = 760, height = 330;
-  double left = 64, right = 18, top = 48, bottom = 56;
+  double left = 64, right = 52, top = 58, bottom = 56;
   double PlotWidth() const { return width - left - right; }
   double PlotHeight() const { return height - top - bottom; }
 };
@@ -236,8 +236,8 @@ std::string LineChart(const Chart& chart) {
                Escape(chart.categories[i]) + ": " + Number(s.values[i]) +
                "</title></circle>";
       if (i + 1 == s.values.size() || i + 1 == n) {
-        marks += "<text x=\"" + Fixed(x - 4) + "\" y=\"" + Fixed(y - 8) +
-                 "\" text-anchor=\"end\" font-weight=\"bold\">" +
+        marks += "<text x=\"" + Fixed(x + 7) + "\" y=\"" + Fixed(y + 4) +
+                 "\" font-weight=\"bold\">" +
                  Number(s.values[i]) + "</text>";
       }
     }
