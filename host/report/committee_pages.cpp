@@ -75,8 +75,7 @@ std::string WindowNote(const CommitteeReport& r) {
          " minutes on the same band and mode; a time shift is a match "
          "beyond that, up to " + Number(r.options.maxShiftSeconds / 60) +
          " minutes. The cross-check is information for the committee: it "
-         "does not change the module's scores. A call links to its log's "
-         "check page.</p>\n";
+         "does not change the module's scores.</p>\n";
 }
 
 std::string FindingsChart(const CommitteeReport& r) {
@@ -129,7 +128,8 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
   html += "<h1>ZMT CUP &mdash; committee results</h1>\n<p class=\"sub\" "
           "id=\"log-counts\">" + Number(r.logs.size()) + " logs: " +
           Number(scored) + " scored, " + Number(unscored) + " not scored, " +
-          Number(malformed) + " malformed</p>\n" + WindowNote(r);
+          Number(malformed) + " malformed</p>\n" + WindowNote(r) +
+          "<p class=\"note\">A call links to its log's check page.</p>\n";
 
   for (const RankGroup& group : r.ranking) {
     html += "<section><h2>" +

@@ -23,8 +23,9 @@ std::string CommitteeResultsPage(const CommitteeReport& report);
 std::string CommitteeCheckPage(const CommitteeReport& report,
                                std::size_t log);
 
-// The check page's file name, beside the results page: "check-NNN-CALL.html"
-// with the log's place and its call made safe for a file name.
+// The check page's file name, beside the results page:
+// "check-NNNN-CALL.html" with the log's place and its call made safe for a
+// file name.
 std::string CheckPageName(const CommitteeReport& report, std::size_t log);
 
 // The results page's file name in the committee's output folder.
