@@ -11,7 +11,7 @@ namespace zmtcup {
 namespace report {
 
 // One QSO line in the plug-in's own column layout:
-// "QSO: %5i %2s %s %-13s %-3s %-6s %-13s %-3s %s" — frequency in kHz, mode
+// "QSO: %5i %2s %s %-13s %-3s %-6s %-13s %-3s %s": frequency in kHz, mode
 // code, "YYYY-MM-DD HHMM", own call, report and exchange sent, worked call,
 // report and exchange received. Widths are minimums: a longer value is
 // written whole and shifts the rest of the line.

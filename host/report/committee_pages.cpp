@@ -165,11 +165,11 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
       const CommitteeLog& log = r.logs[i];
       if (!log.readable || log.scored) continue;
       html += "<tr>" + Cell(CallLink(r, i), true) +
-              Cell(Html(FileName(log.path)), true) +
+              Cell(HtmlName(FileName(log.path)), true) +
               Cell(Html(log.category), true) +
               Cell(Number(static_cast<int64_t>(log.contactsRead))) +
               CountCells(log.counts) +
-              "<td class=\"text wrap\">" + Html(log.notScored) + "</td>"
+              "<td class=\"text wrap\">" + HtmlName(log.notScored) + "</td>"
               "</tr>\n";
     }
     html += "</tbody></table></section>\n";
@@ -181,9 +181,9 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
             "</th></tr></thead><tbody>\n";
     for (const CommitteeLog& log : r.logs) {
       if (log.readable) continue;
-      html += "<tr>" + Cell(Html(FileName(log.path)), true) +
+      html += "<tr>" + Cell(HtmlName(FileName(log.path)), true) +
               "<td class=\"text wrap\"><span class=\"bad\">" +
-              Html(ErrorInFolder(log)) + "</span></td></tr>\n";
+              HtmlName(ErrorInFolder(log)) + "</span></td></tr>\n";
     }
     html += "</tbody></table>\n<p class=\"note\">These logs take no part in "
             "the scoring or the cross-check; the others were checked.</p>"
@@ -201,7 +201,7 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
       r.check.verdicts[static_cast<std::size_t>(log.checkLog)];
   std::string html = PageStart("ZMT CUP cross-check: " + Utf8Of(log.call));
   html += "<h1>Cross-check &mdash; " + Html(log.call) + "</h1>\n<p class=\"sub\">" +
-          KindName(log.kind) + " log " + Html(FileName(log.path)) + ", " +
+          KindName(log.kind) + " log " + HtmlName(FileName(log.path)) + ", " +
           Number(static_cast<int64_t>(check.contacts.size())) +
           " contacts &middot; <a href=\"" + kCommitteeResultsPage +
           "\">results</a></p>\n" + WindowNote(r);

@@ -91,6 +91,54 @@ std::string Utf8Of(const std::string& cp1251) {
 
 std::string Html(const std::string& cp1251) { return Escape(Utf8Of(cp1251)); }
 
+namespace {
+
+// Well-formed UTF-8 without control characters other than tab and line feed.
+bool IsCleanUtf8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    std::size_t extra = 0;
+    uint32_t cp = b;
+    if (b < 0x80) {
+      if ((b < 0x20 && b != '\t' && b != '\n') || b == 0x7F) return false;
+    } else if ((b & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = b & 0x07;
+    } else {
+      return false;
+    }
+    if (i + extra >= text.size() && extra > 0) return false;
+    for (std::size_t k = 1; k <= extra; ++k) {
+      const unsigned char c = static_cast<unsigned char>(text[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF.
+    if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) ||
+        (extra == 3 && cp < 0x10000) || (cp >= 0xD800 && cp <= 0xDFFF) ||
+        cp > 0x10FFFF)
+      return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Utf8OfName(const std::string& name) {
+  return IsCleanUtf8(name) ? name : Utf8Of(name);
+}
+
+std::string HtmlName(const std::string& name) {
+  return Escape(Utf8OfName(name));
+}
+
 std::string Number(int64_t value) { return std::to_string(value); }
 
 std::string PageStart(const std::string& title) {

@@ -18,6 +18,11 @@ std::string Utf8Of(const std::string& cp1251);
 // Escape(Utf8Of(text)).
 std::string Html(const std::string& cp1251);
 
+// A file name, or a message that holds one: kept when it is UTF-8 already
+// (as names are on Linux), else read as code page 1251 (Windows' names).
+std::string Utf8OfName(const std::string& name);
+std::string HtmlName(const std::string& name);
+
 std::string Number(int64_t value);
 
 // The start of a self-contained page: its style sheet (light and dark

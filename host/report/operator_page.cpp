@@ -38,7 +38,7 @@ std::string Heading(const OperatorReport& r) {
   const ResultsTable& t = r.results;
   std::string html = "<h1>ZMT CUP &mdash; " + Html(r.own.call) + "</h1>\n";
   html += "<p class=\"sub\">Contest date (as the module gives it): " +
-          Html(t.contestDate) + " &middot; log " + Html(r.logPath) + "</p>\n";
+          Html(t.contestDate) + " &middot; log " + HtmlName(r.logPath) + "</p>\n";
   html += "<p class=\"sub\">Contacts read " + Number(r.contactsRead) +
           ", accepted " + Number(r.accepted) + ", refused " +
           Number(r.refused) + "</p>\n";
@@ -208,7 +208,7 @@ std::string Refusals(const OperatorReport& r) {
     html += "</pre>\n";
   }
   html += "<p class=\"note\">The lines of the check report the module wrote (" +
-          Html(r.checkReportName) + ").</p></section>\n";
+          HtmlName(r.checkReportName) + ").</p></section>\n";
   return html;
 }
 

@@ -106,7 +106,9 @@ std::string OperatorJson(const OperatorReport& r) {
   }
   Json score = Json::array();
   for (const ScorePoint& p : r.scoreOverTime) {
-    score.push_back(Json{{"end", FormatMinute(p.end)},
+    // A log without a time has one point, the whole log, at no hour.
+    score.push_back(Json{{"end", r.hours.empty() ? Json(nullptr)
+                                                 : Json(FormatMinute(p.end))},
                          {"wholeLog", p.wholeLog},
                          {"score", p.score},
                          {"points", p.points},
@@ -138,7 +140,7 @@ std::string OperatorJson(const OperatorReport& r) {
                            {"band", Utf8Of(p.band)},
                            {"mode", Utf8Of(p.mode)}});
   }
-  Json doc{{"log", Utf8Of(r.logPath)},
+  Json doc{{"log", Utf8OfName(r.logPath)},
            {"ownCall", Utf8Of(r.own.call)},
            {"resultsText", Utf8Of(r.resultsText)},
            {"results", Results(r.results)},
@@ -150,7 +152,7 @@ std::string OperatorJson(const OperatorReport& r) {
            {"hours", hours},
            {"scoreOverTime", score},
            {"newMultipliers", mults},
-           {"checkReport", Utf8Of(r.checkReportName)},
+           {"checkReport", Utf8OfName(r.checkReportName)},
            {"refusedByReason", refused},
            {"repeats", repeats}};
   return doc.dump(2) + "\n";
@@ -159,9 +161,9 @@ std::string OperatorJson(const OperatorReport& r) {
 std::string CommitteeJson(const CommitteeReport& r) {
   Json logs = Json::array();
   for (const CommitteeLog& log : r.logs) {
-    Json entry{{"path", Utf8Of(log.path)}, {"readable", log.readable}};
+    Json entry{{"path", Utf8OfName(log.path)}, {"readable", log.readable}};
     if (!log.readable) {
-      entry["error"] = Utf8Of(log.error);
+      entry["error"] = Utf8OfName(log.error);
       logs.push_back(entry);
       continue;
     }
@@ -175,7 +177,7 @@ std::string CommitteeJson(const CommitteeReport& r) {
       entry["refused"] = log.refused;
       entry["results"] = Results(log.results);
     } else {
-      entry["notScored"] = Utf8Of(log.notScored);
+      entry["notScored"] = Utf8OfName(log.notScored);
     }
     entry["check"] = Counts(log.counts);
     entry["findings"] = Findings(r, log);

@@ -153,6 +153,38 @@ TEST_F(OperatorReportTest, SmallLogThroughTheModule) {
             r.refusals[1].lines);
 }
 
+TEST_F(OperatorReportTest, LogsWithoutTimes) {
+  struct Case {
+    const char* name;
+    std::vector<Contact> contacts;
+    std::size_t accepted;
+    int32_t score;
+  };
+  Contact untimed = At(10, 5, "QQ1AAA", "20", "CW", 30, "SP");
+  untimed.hasTime = false;
+  const Case cases[] = {
+      {"no contacts", {}, 0, 0},
+      // 5 points, one ITU multiplier
+      {"one contact without a time", {untimed}, 1, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportLog log;
+    log.contacts = c.contacts;
+    OperatorReport r;
+    std::string error;
+    ASSERT_TRUE(BuildOperatorReport(log, Own(), &folder_.module(), &r, &error))
+        << error;
+    EXPECT_EQ(c.accepted, r.accepted);
+    EXPECT_EQ(c.accepted, r.acceptedWithoutTime);
+    EXPECT_TRUE(r.hours.empty());
+    ASSERT_EQ(1u, r.scoreOverTime.size());
+    EXPECT_TRUE(r.scoreOverTime[0].wholeLog);
+    EXPECT_EQ(c.score, r.scoreOverTime[0].score);
+    EXPECT_EQ(c.score, r.results.score);
+  }
+}
+
 // The demo log: each hour's point is what a fresh run of the module over
 // that hour's contacts gives, and the last one is the module's final score.
 TEST(OperatorReportDemoTest, ScoreOverTimeEndsAtTheModulesScore) {

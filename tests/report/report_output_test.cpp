@@ -32,6 +32,29 @@ TEST(HtmlTextTest, LogAndModuleTextsBecomeSafeUtf8) {
   }
 }
 
+TEST(HtmlTextTest, FileNamesKeepUtf8AndReadOtherBytesAsCodePage1251) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string html;
+  };
+  const Case cases[] = {
+      {"ASCII", "logs/QQ1ABC.adi", "logs/QQ1ABC.adi"},
+      // "логи", as a Linux file name holds it
+      {"UTF-8 stays", "\xd0\xbb\xd0\xbe\xd0\xb3\xd0\xb8/a.adi",
+       "\xd0\xbb\xd0\xbe\xd0\xb3\xd0\xb8/a.adi"},
+      // "логи" in code page 1251, as a Windows name holds it
+      {"code page 1251", "\xeb\xee\xe3\xe8/a.adi",
+       "\xd0\xbb\xd0\xbe\xd0\xb3\xd0\xb8/a.adi"},
+      {"a cut UTF-8 sequence is not UTF-8", "a\xd0", "a\xd0\xa0"},
+      {"markup", "<a>.adi", "&lt;a&gt;.adi"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.html, HtmlName(c.bytes));
+  }
+}
+
 OperatorReport HandMade() {
   OperatorReport r;
   r.logPath = "log<1>.adi";
