@@ -59,11 +59,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "report_bench: %s needs a value\n", arg.c_str());
       return 2;
     }
-    if (arg == "--logs") logs = std::atol(value);
-    else if (arg == "--contacts") contacts = std::atol(value);
-    else if (arg == "--seed") seed = static_cast<uint32_t>(std::atol(value));
-    else if (arg == "--score") scoreDir = value;
-    else if (arg == "--plugin") plugin = value;
+    if (arg == "--logs")
+      logs = std::atol(value);
+    else if (arg == "--contacts")
+      contacts = std::atol(value);
+    else if (arg == "--seed")
+      seed = static_cast<uint32_t>(std::atol(value));
+    else if (arg == "--score")
+      scoreDir = value;
+    else if (arg == "--plugin")
+      plugin = value;
     else {
       std::fprintf(stderr, "report_bench: unknown option %s\n", arg.c_str());
       return 2;
@@ -99,18 +104,20 @@ int main(int argc, char** argv) {
       zmtcup::sim::CheckLogs(contest);
   std::size_t total = 0;
   for (const auto& log : checkLogs) total += log.contacts.size();
-  std::printf("contest: %zu logs, %zu contacts, %zu injected findings "
-              "(generated in %.1f s)\n",
-              checkLogs.size(), total, contest.expected.size(), Seconds(start));
+  std::printf(
+      "contest: %zu logs, %zu contacts, %zu injected findings "
+      "(generated in %.1f s)\n",
+      checkLogs.size(), total, contest.expected.size(), Seconds(start));
 
   start = Clock::now();
   const zmtcup::report::CrossCheck check =
       zmtcup::report::CrossCheckLogs(checkLogs, {});
   const double checkSeconds = Seconds(start);
   const bool exact = zmtcup::sim::FindingsOf(check) == contest.expected;
-  std::printf("cross-check: %.2f s, findings %s the injected faults, "
-              "peak memory %.0f MiB\n",
-              checkSeconds, exact ? "exactly" : "NOT", PeakMemoryMiB());
+  std::printf(
+      "cross-check: %.2f s, findings %s the injected faults, "
+      "peak memory %.0f MiB\n",
+      checkSeconds, exact ? "exactly" : "NOT", PeakMemoryMiB());
   if (!exact) return 1;
   if (scoreDir.empty()) return 0;
 
@@ -154,11 +161,13 @@ int main(int argc, char** argv) {
   const double committeeSeconds = Seconds(start);
   std::size_t scored = 0;
   for (const auto& log : report.logs) scored += log.scored ? 1 : 0;
-  const bool sameFindings = zmtcup::sim::FindingsOf(report.check) == contest.expected;
-  std::printf("committee run: %.1f s for %zu logs (%zu scored), findings %s "
-              "the injected faults, peak memory %.0f MiB\n",
-              committeeSeconds, report.logs.size(), scored,
-              sameFindings ? "exactly" : "NOT", PeakMemoryMiB());
+  const bool sameFindings =
+      zmtcup::sim::FindingsOf(report.check) == contest.expected;
+  std::printf(
+      "committee run: %.1f s for %zu logs (%zu scored), findings %s "
+      "the injected faults, peak memory %.0f MiB\n",
+      committeeSeconds, report.logs.size(), scored,
+      sameFindings ? "exactly" : "NOT", PeakMemoryMiB());
 
   // The same run without the module: what reading and checking cost.
   start = Clock::now();

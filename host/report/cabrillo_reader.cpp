@@ -173,8 +173,7 @@ bool ReadCabrillo(const std::string& bytes, CabrilloLog* log,
 
     const std::size_t colon = line.find(':');
     if (colon == std::string::npos) {
-      return Fail(error, 0, lineNumber, "",
-                  "not a Cabrillo line (TAG: value)");
+      return Fail(error, 0, lineNumber, "", "not a Cabrillo line (TAG: value)");
     }
     const std::string tag = Upper(Trim(line.substr(0, colon)));
     const std::string value = line.substr(colon + 1);

@@ -10,15 +10,16 @@ namespace report {
 namespace {
 
 std::string Cell(const std::string& html, bool text = false) {
-  return text ? "<td class=\"text\">" + html + "</td>" : "<td>" + html + "</td>";
+  return text ? "<td class=\"text\">" + html + "</td>"
+              : "<td>" + html + "</td>";
 }
 
+// "+10 min", "-6 min 30 s": a signed offset.
 std::string Minutes(int64_t seconds) {
-  const int64_t whole = seconds / 60;
-  std::string text = (seconds >= 0 ? "+" : "") + std::to_string(whole);
-  if (seconds % 60 != 0) text += " min " + std::to_string(
-      (seconds < 0 ? -seconds : seconds) % 60) + " s";
-  else text += " min";
+  const int64_t size = seconds < 0 ? -seconds : seconds;
+  std::string text = (seconds < 0 ? "-" : "+") + std::to_string(size / 60) +
+                     " min";
+  if (size % 60 != 0) text += " " + std::to_string(size % 60) + " s";
   return text;
 }
 
@@ -61,7 +62,8 @@ std::string CountCells(const CheckCounts& c) {
 // The log's call, linked to its check page.
 std::string CallLink(const CommitteeReport& r, std::size_t i) {
   return "<a href=\"" + Escape(CheckPageName(r, i)) + "\">" +
-         Html(r.logs[i].call.empty() ? std::string("(no call)") : r.logs[i].call) +
+         Html(r.logs[i].call.empty() ? std::string("(no call)")
+                                     : r.logs[i].call) +
          "</a>";
 }
 
@@ -73,7 +75,8 @@ std::string WindowNote(const CommitteeReport& r) {
   return "<p class=\"note\">Cross-check: confirmed within &plusmn;" +
          Number(r.options.windowSeconds / 60) +
          " minutes on the same band and mode; a time shift is a match "
-         "beyond that, up to " + Number(r.options.maxShiftSeconds / 60) +
+         "beyond that, up to " +
+         Number(r.options.maxShiftSeconds / 60) +
          " minutes. The cross-check is information for the committee: it "
          "does not change the module's scores.</p>\n";
 }
@@ -120,22 +123,26 @@ std::string CheckPageName(const CommitteeReport& r, std::size_t log) {
 std::string CommitteeResultsPage(const CommitteeReport& r) {
   std::size_t scored = 0, unscored = 0, malformed = 0;
   for (const CommitteeLog& log : r.logs) {
-    if (!log.readable) ++malformed;
-    else if (log.scored) ++scored;
-    else ++unscored;
+    if (!log.readable)
+      ++malformed;
+    else if (log.scored)
+      ++scored;
+    else
+      ++unscored;
   }
   std::string html = PageStart("ZMT CUP: committee results");
-  html += "<h1>ZMT CUP &mdash; committee results</h1>\n<p class=\"sub\" "
-          "id=\"log-counts\">" + Number(r.logs.size()) + " logs: " +
-          Number(scored) + " scored, " + Number(unscored) + " not scored, " +
-          Number(malformed) + " malformed</p>\n" + WindowNote(r) +
-          "<p class=\"note\">A call links to its log's check page.</p>\n";
+  html +=
+      "<h1>ZMT CUP &mdash; committee results</h1>\n<p class=\"sub\" "
+      "id=\"log-counts\">" +
+      Number(r.logs.size()) + " logs: " + Number(scored) + " scored, " +
+      Number(unscored) + " not scored, " + Number(malformed) +
+      " malformed</p>\n" + WindowNote(r) +
+      "<p class=\"note\">A call links to its log's check page.</p>\n";
 
   for (const RankGroup& group : r.ranking) {
     html += "<section><h2>" +
-            (group.category.empty()
-                 ? std::string("Category not given")
-                 : "Category " + Html(group.category)) +
+            (group.category.empty() ? std::string("Category not given")
+                                    : "Category " + Html(group.category)) +
             "</h2>\n<table class=\"ranking compact\"><thead><tr><th>Place</th>"
             "<th class=\"text\">Call</th><th>Score</th><th>QSOs</th>"
             "<th>Points</th><th>ZMT</th><th>ITU</th><th>Refused</th>" +
@@ -146,7 +153,8 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
       const ResultsTable& t = log.results;
       html += "<tr data-call=\"" + Html(log.call) + "\" data-score=\"" +
               Number(t.score) + "\">" + Cell(Number(++place)) +
-              Cell(CallLink(r, i), true) + Cell("<b>" + Number(t.score) + "</b>") +
+              Cell(CallLink(r, i), true) +
+              Cell("<b>" + Number(t.score) + "</b>") +
               Cell(Number(t.total.qsos)) + Cell(Number(t.points)) +
               Cell(Number(t.zmtMults)) + Cell(Number(t.ituMults)) +
               Cell(Number(static_cast<int64_t>(log.refused))) +
@@ -156,11 +164,13 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
   }
 
   if (unscored > 0) {
-    html += "<section><h2>Logs not scored</h2>\n<table id=\"not-scored\" class=\"compact\">"
-            "<thead><tr><th class=\"text\">Call</th><th class=\"text\">Log"
-            "</th><th class=\"text\">Category</th><th>Contacts</th>" +
-            std::string(kCountHeads) +
-            "<th class=\"text\">Why not scored</th></tr></thead><tbody>\n";
+    html +=
+        "<section><h2>Logs not scored</h2>\n<table id=\"not-scored\" "
+        "class=\"compact\">"
+        "<thead><tr><th class=\"text\">Call</th><th class=\"text\">Log"
+        "</th><th class=\"text\">Category</th><th>Contacts</th>" +
+        std::string(kCountHeads) +
+        "<th class=\"text\">Why not scored</th></tr></thead><tbody>\n";
     for (std::size_t i = 0; i < r.logs.size(); ++i) {
       const CommitteeLog& log = r.logs[i];
       if (!log.readable || log.scored) continue;
@@ -168,26 +178,29 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
               Cell(HtmlName(FileName(log.path)), true) +
               Cell(Html(log.category), true) +
               Cell(Number(static_cast<int64_t>(log.contactsRead))) +
-              CountCells(log.counts) +
-              "<td class=\"text wrap\">" + HtmlName(log.notScored) + "</td>"
+              CountCells(log.counts) + "<td class=\"text wrap\">" +
+              HtmlName(log.notScored) +
+              "</td>"
               "</tr>\n";
     }
     html += "</tbody></table></section>\n";
   }
 
   if (malformed > 0) {
-    html += "<section><h2>Malformed logs</h2>\n<table id=\"malformed\">"
-            "<thead><tr><th class=\"text\">File</th><th class=\"text\">Error"
-            "</th></tr></thead><tbody>\n";
+    html +=
+        "<section><h2>Malformed logs</h2>\n<table id=\"malformed\">"
+        "<thead><tr><th class=\"text\">File</th><th class=\"text\">Error"
+        "</th></tr></thead><tbody>\n";
     for (const CommitteeLog& log : r.logs) {
       if (log.readable) continue;
       html += "<tr>" + Cell(HtmlName(FileName(log.path)), true) +
               "<td class=\"text wrap\"><span class=\"bad\">" +
               HtmlName(ErrorInFolder(log)) + "</span></td></tr>\n";
     }
-    html += "</tbody></table>\n<p class=\"note\">These logs take no part in "
-            "the scoring or the cross-check; the others were checked.</p>"
-            "</section>\n";
+    html +=
+        "</tbody></table>\n<p class=\"note\">These logs take no part in "
+        "the scoring or the cross-check; the others were checked.</p>"
+        "</section>\n";
   }
   html += "<section><h2>Cross-check overview</h2>\n" + FindingsChart(r) +
           kCountsNote + "</section>\n";
@@ -200,19 +213,22 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
   const std::vector<ContactVerdict>& verdicts =
       r.check.verdicts[static_cast<std::size_t>(log.checkLog)];
   std::string html = PageStart("ZMT CUP cross-check: " + Utf8Of(log.call));
-  html += "<h1>Cross-check &mdash; " + Html(log.call) + "</h1>\n<p class=\"sub\">" +
-          KindName(log.kind) + " log " + HtmlName(FileName(log.path)) + ", " +
+  html += "<h1>Cross-check &mdash; " + Html(log.call) +
+          "</h1>\n<p class=\"sub\">" + KindName(log.kind) + " log " +
+          HtmlName(FileName(log.path)) + ", " +
           Number(static_cast<int64_t>(check.contacts.size())) +
           " contacts &middot; <a href=\"" + kCommitteeResultsPage +
           "\">results</a></p>\n" + WindowNote(r);
   html += "<table id=\"check-counts\"><thead><tr>" + std::string(kCountHeads) +
           "</tr></thead><tbody><tr>" + CountCells(log.counts) +
           "</tr></tbody></table>\n" + kCountsNote;
-  html += "<section><h2>Findings</h2>\n<table id=\"findings\" class=\"compact\"><thead><tr>"
-          "<th>#</th><th class=\"text\">Time (UTC)</th><th class=\"text\">Band"
-          "</th><th class=\"text\">Mode</th><th class=\"text\">Call</th>"
-          "<th class=\"text\">Finding</th><th class=\"text\">Detail</th></tr>"
-          "</thead><tbody>\n";
+  html +=
+      "<section><h2>Findings</h2>\n<table id=\"findings\" "
+      "class=\"compact\"><thead><tr>"
+      "<th>#</th><th class=\"text\">Time (UTC)</th><th class=\"text\">Band"
+      "</th><th class=\"text\">Mode</th><th class=\"text\">Call</th>"
+      "<th class=\"text\">Finding</th><th class=\"text\">Detail</th></tr>"
+      "</thead><tbody>\n";
   auto partnerCall = [&](const ContactVerdict& v) {
     return Html(r.checkLogs[static_cast<std::size_t>(v.partnerLog)].call);
   };
@@ -231,29 +247,32 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
         break;
       case Verdict::kBustedCall:
         rows.emplace_back("Busted call",
-                          "the log of " + partnerCall(v) + " has this contact "
-                          "with " + Html(log.call) + " at " +
-                          Escape(FormatMinute(partnerContact(v).time)));
+                          "the log of " + partnerCall(v) +
+                              " has this contact "
+                              "with " +
+                              Html(log.call) + " at " +
+                              Escape(FormatMinute(partnerContact(v).time)));
         break;
       case Verdict::kTimeShift:
         rows.emplace_back("Time shift",
                           "the log of " + partnerCall(v) + " has it at " +
-                          Escape(FormatMinute(partnerContact(v).time)) +
-                          " (this log " + Minutes(v.shiftSeconds) + ")");
+                              Escape(FormatMinute(partnerContact(v).time)) +
+                              " (this log " + Minutes(v.shiftSeconds) + ")");
         break;
       default:
         break;
     }
     if (v.exchangeMismatch) {
       rows.emplace_back("Exchange mismatch",
-                        "received &ldquo;" + Html(c.exchReceived) + "&rdquo;, " +
-                            partnerCall(v) + " logged &ldquo;" +
+                        "received &ldquo;" + Html(c.exchReceived) +
+                            "&rdquo;, " + partnerCall(v) + " logged &ldquo;" +
                             Html(partnerContact(v).exchSent) +
                             "&rdquo; as sent");
     }
     for (const auto& row : rows) {
       ++findings;
-      html += "<tr class=\"finding\">" + Cell(Number(static_cast<int64_t>(i + 1))) +
+      html += "<tr class=\"finding\">" +
+              Cell(Number(static_cast<int64_t>(i + 1))) +
               Cell(c.hasTime ? Escape(FormatMinute(c.time)) : "no time", true) +
               Cell(Html(c.band), true) + Cell(Html(c.mode), true) +
               Cell(Html(c.call), true) + Cell(row.first, true) +
@@ -262,9 +281,10 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
   }
   html += "</tbody></table>\n";
   if (findings == 0) html += "<p>No findings.</p>\n";
-  html += "<p class=\"note\"># counts the log's contacts from 1. A busted "
-          "call is listed on the log that miscopied the call; the other "
-          "station's contact counts as confirmed.</p></section>\n";
+  html +=
+      "<p class=\"note\"># counts the log's contacts from 1. A busted "
+      "call is listed on the log that miscopied the call; the other "
+      "station's contact counts as confirmed.</p></section>\n";
   return html + PageEnd();
 }
 

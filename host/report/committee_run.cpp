@@ -30,8 +30,7 @@ CheckLog ForCheck(const ReportLog& log) {
 
 void Score(const ReportLog& log, ScoringModule* module, CommitteeLog* entry) {
   if (log.kind == LogKind::kCabrillo) {
-    entry->notScored =
-        "a Cabrillo log: no region, no member's zone";
+    entry->notScored = "a Cabrillo log: no region, no member's zone";
     return;
   }
   OwnStation own;
@@ -81,9 +80,8 @@ void Rank(CommitteeReport* report) {
 
 }  // namespace
 
-void RunCommittee(const std::vector<std::string>& paths,
-                  ScoringModule* module, const CommitteeOptions& options,
-                  CommitteeReport* report) {
+void RunCommittee(const std::vector<std::string>& paths, ScoringModule* module,
+                  const CommitteeOptions& options, CommitteeReport* report) {
   *report = CommitteeReport();
   report->options = options.check;
   for (const std::string& path : paths) {

@@ -37,14 +37,14 @@ struct CommitteeLog {
 // A ranking group: the scored logs of one category, best score first
 // (equal scores by call sign).
 struct RankGroup {
-  std::string category;  // empty: the logs that do not say it
+  std::string category;           // empty: the logs that do not say it
   std::vector<std::size_t> logs;  // indexes into CommitteeReport::logs
 };
 
 struct CommitteeReport {
   CrossCheckOptions options;
-  std::vector<CommitteeLog> logs;  // in the order given
-  std::vector<RankGroup> ranking;  // categories by name, "not given" last
+  std::vector<CommitteeLog> logs;   // in the order given
+  std::vector<RankGroup> ranking;   // categories by name, "not given" last
   std::vector<CheckLog> checkLogs;  // the readable logs' contacts
   CrossCheck check;                 // verdicts by checkLogs index
 };
@@ -59,9 +59,8 @@ struct CommitteeOptions {
 // contact, the result), then cross-checks all readable logs. A log that
 // cannot be read or scored is listed with its reason; the others go on.
 // The module's files land in the current directory.
-void RunCommittee(const std::vector<std::string>& paths,
-                  ScoringModule* module, const CommitteeOptions& options,
-                  CommitteeReport* report);
+void RunCommittee(const std::vector<std::string>& paths, ScoringModule* module,
+                  const CommitteeOptions& options, CommitteeReport* report);
 
 }  // namespace report
 }  // namespace zmtcup

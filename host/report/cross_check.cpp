@@ -119,8 +119,8 @@ class Matcher {
       result_.primaryLog[i] = static_cast<int32_t>(i);
       // A log that names no station cannot be anyone's counterpart.
       if (logs_[i].call.empty()) continue;
-      const auto first = logOfCall_.emplace(stationId_[i],
-                                            static_cast<int32_t>(i));
+      const auto first =
+          logOfCall_.emplace(stationId_[i], static_cast<int32_t>(i));
       result_.primaryLog[i] = first.first->second;
       if (first.second) nearCalls_.Add(logs_[i].call, stationId_[i]);
     }
@@ -135,11 +135,10 @@ class Matcher {
       for (std::size_t c = 0; c < contacts.size(); ++c) {
         const CheckContact& contact = contacts[c];
         if (!contact.hasTime) continue;
-        entries_.push_back(Entry{static_cast<int32_t>(l),
-                                 calls_.Id(contact.call),
-                                 bands_.Id(contact.band),
-                                 modes_.Id(ModeClass(contact.mode)),
-                                 contact.time, static_cast<int32_t>(c)});
+        entries_.push_back(
+            Entry{static_cast<int32_t>(l), calls_.Id(contact.call),
+                  bands_.Id(contact.band), modes_.Id(ModeClass(contact.mode)),
+                  contact.time, static_cast<int32_t>(c)});
       }
     }
     std::sort(entries_.begin(), entries_.end(),
@@ -247,8 +246,7 @@ class Matcher {
                                   ? Verdict::kConfirmed
                                   : Verdict::kTimeShift;
       Record(entries_[c.x], entries_[c.y], verdict, false);
-      if (recordOther)
-        Record(entries_[c.y], entries_[c.x], verdict, false);
+      if (recordOther) Record(entries_[c.y], entries_[c.x], verdict, false);
     }
   }
 
@@ -260,8 +258,8 @@ class Matcher {
       for (int32_t near : NearStations(x.worked)) {
         if (near == stationId_[x.log]) continue;
         const int32_t partner = LogOf(near);
-        const Range* ys = Group(
-            GroupKey{partner, stationId_[x.log], x.band, x.mode});
+        const Range* ys =
+            Group(GroupKey{partner, stationId_[x.log], x.band, x.mode});
         if (ys == nullptr) continue;
         for (uint32_t y = ys->begin; y < ys->end; ++y) {
           const Entry& candidate = entries_[y];

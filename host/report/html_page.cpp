@@ -32,7 +32,8 @@ h3 { font-size: 14px; margin: 14px 0 6px; }
 p.sub, .note { color: var(--muted); margin: 2px 0; }
 .score { font-size: 18px; margin: 10px 0; padding: 8px 12px;
   background: var(--panel); border-left: 4px solid var(--accent); }
-table { border-collapse: collapse; margin: 6px 0 10px; font-variant-numeric: tabular-nums; }
+table { border-collapse: collapse; margin: 6px 0 10px;
+  font-variant-numeric: tabular-nums; }
 th, td { border: 1px solid var(--rule); padding: 3px 8px; text-align: right;
   white-space: nowrap; }
 td.wrap { white-space: normal; }
@@ -64,12 +65,23 @@ std::string Escape(const std::string& utf8) {
   out.reserve(utf8.size());
   for (char c : utf8) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -142,8 +154,10 @@ std::string HtmlName(const std::string& name) {
 std::string Number(int64_t value) { return std::to_string(value); }
 
 std::string PageStart(const std::string& title) {
-  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta "
+         "charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, "
+         "initial-scale=1\">\n"
          "<meta name=\"color-scheme\" content=\"light dark\">\n<title>" +
          Escape(title) + "</title>\n<style>" + kStyle +
          "</style>\n</head>\n<body>\n" + ChartPatterns();

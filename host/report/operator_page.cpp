@@ -10,7 +10,8 @@ namespace report {
 namespace {
 
 std::string Cell(const std::string& html, bool text = false) {
-  return text ? "<td class=\"text\">" + html + "</td>" : "<td>" + html + "</td>";
+  return text ? "<td class=\"text\">" + html + "</td>"
+              : "<td>" + html + "</td>";
 }
 
 std::string TimeCell(bool hasTime, int64_t time) {
@@ -23,10 +24,11 @@ int BandStyle(const OperatorReport& r, const std::string& band) {
 }
 
 std::string BandName(const std::string& band) {
-  return Utf8Of(band) + (band.find_first_not_of("0123456789.") ==
-                                 std::string::npos && !band.empty()
-                             ? " m"
-                             : "");
+  return Utf8Of(band) +
+         (band.find_first_not_of("0123456789.") == std::string::npos &&
+                  !band.empty()
+              ? " m"
+              : "");
 }
 
 std::string Percent(int64_t part, int64_t whole) {
@@ -38,7 +40,8 @@ std::string Heading(const OperatorReport& r) {
   const ResultsTable& t = r.results;
   std::string html = "<h1>ZMT CUP &mdash; " + Html(r.own.call) + "</h1>\n";
   html += "<p class=\"sub\">Contest date (as the module gives it): " +
-          Html(t.contestDate) + " &middot; log " + HtmlName(r.logPath) + "</p>\n";
+          Html(t.contestDate) + " &middot; log " + HtmlName(r.logPath) +
+          "</p>\n";
   html += "<p class=\"sub\">Contacts read " + Number(r.contactsRead) +
           ", accepted " + Number(r.accepted) + ", refused " +
           Number(r.refused) + "</p>\n";
@@ -63,14 +66,15 @@ std::string BandTable(const OperatorReport& r) {
   };
   for (std::size_t i = 0; i < r.results.bands.size(); ++i) {
     const ResultsRow& b = r.results.bands[i];
-    html += row(b, Swatch(static_cast<int>(i)) + Escape(BandName(b.band)),
-                "band");
+    html +=
+        row(b, Swatch(static_cast<int>(i)) + Escape(BandName(b.band)), "band");
   }
   html += row(r.results.total, "Total", "total");
-  html += "</tbody></table>\n<p class=\"note\">Numbers as the module's "
-          "results give them. The total QSOs count every contact in the "
-          "module's ledger.</p>\n<h3>The module's results text</h3>\n<pre>" +
-          Html(r.resultsText) + "</pre></section>\n";
+  html +=
+      "</tbody></table>\n<p class=\"note\">Numbers as the module's "
+      "results give them. The total QSOs count every contact in the "
+      "module's ledger.</p>\n<h3>The module's results text</h3>\n<pre>" +
+      Html(r.resultsText) + "</pre></section>\n";
   return html;
 }
 
@@ -112,11 +116,12 @@ std::string RateCharts(const OperatorReport& r) {
   const int64_t all = totalCw + totalSsb + totalBpsk;
   html += "<figure>" + StackedBarChart(bands) + "</figure>\n";
   html += "<figure>" + StackedBarChart(modes) + "</figure>\n";
-  html += "<p id=\"mode-shares\">Mode shares of the accepted contacts with a "
-          "time: CW " + Number(totalCw) + " (" + Percent(totalCw, all) +
-          "), SSB " + Number(totalSsb) + " (" + Percent(totalSsb, all) +
-          "), BPSK63 " + Number(totalBpsk) + " (" + Percent(totalBpsk, all) +
-          ").</p>\n";
+  html +=
+      "<p id=\"mode-shares\">Mode shares of the accepted contacts with a "
+      "time: CW " +
+      Number(totalCw) + " (" + Percent(totalCw, all) + "), SSB " +
+      Number(totalSsb) + " (" + Percent(totalSsb, all) + "), BPSK63 " +
+      Number(totalBpsk) + " (" + Percent(totalBpsk, all) + ").</p>\n";
   if (r.acceptedWithoutTime > 0) {
     html += "<p class=\"note\">" + Number(r.acceptedWithoutTime) +
             " accepted contacts have no time and are in no hour.</p>\n";
@@ -180,16 +185,18 @@ std::string Multipliers(const OperatorReport& r) {
       "number alone, while the results also count a member's zone, so the "
       "results can hold more ITU multipliers than were announced.</p>\n"
       "<h3>New multipliers in the order worked</h3>\n"
-      "<table id=\"new-multipliers\" class=\"compact\"><thead><tr><th>#</th><th class=\"text\">"
+      "<table id=\"new-multipliers\" "
+      "class=\"compact\"><thead><tr><th>#</th><th class=\"text\">"
       "Time (UTC)</th><th class=\"text\">Band</th><th class=\"text\">Mode</th>"
       "<th class=\"text\">Call</th><th class=\"text\">Kind</th>"
       "<th class=\"text\">The module's message</th></tr></thead><tbody>\n";
   for (const NewMultiplier& m : r.newMultipliers) {
-    html += "<tr>" + Cell(Number(m.record)) + TimeCell(m.hasTime, m.time) +
-            Cell(Swatch(BandStyle(r, m.band)) + Escape(BandName(m.band)), true) +
-            Cell(Html(m.mode), true) + Cell(Html(m.call), true) +
-            Cell(m.kind == MultiplierKind::kZmt ? "ZMT" : "ITU", true) +
-            "<td class=\"text wrap\">" + Html(m.message) + "</td></tr>\n";
+    html +=
+        "<tr>" + Cell(Number(m.record)) + TimeCell(m.hasTime, m.time) +
+        Cell(Swatch(BandStyle(r, m.band)) + Escape(BandName(m.band)), true) +
+        Cell(Html(m.mode), true) + Cell(Html(m.call), true) +
+        Cell(m.kind == MultiplierKind::kZmt ? "ZMT" : "ITU", true) +
+        "<td class=\"text wrap\">" + Html(m.message) + "</td></tr>\n";
   }
   return html + "</tbody></table></section>\n";
 }
@@ -213,8 +220,7 @@ std::string Refusals(const OperatorReport& r) {
 }
 
 std::string Repeats(const OperatorReport& r) {
-  std::string html =
-      "<section><h2>Repeats (same call, band and mode)</h2>\n";
+  std::string html = "<section><h2>Repeats (same call, band and mode)</h2>\n";
   if (r.repeats.empty()) return html + "<p>No repeats.</p></section>\n";
   html +=
       "<table id=\"repeats\"><thead><tr><th>#</th><th class=\"text\">Time "
@@ -227,10 +233,11 @@ std::string Repeats(const OperatorReport& r) {
             Cell(Html(p.mode), true) +
             Cell(p.firstRecord > 0 ? Number(p.firstRecord) : "") + "</tr>\n";
   }
-  return html + "</tbody></table>\n<p class=\"note\">Contacts for which the "
-                "module's call check answered &ldquo;repeat&rdquo;; # counts "
-                "the log's records from 1. The module scores repeats like "
-                "any other contact.</p></section>\n";
+  return html +
+         "</tbody></table>\n<p class=\"note\">Contacts for which the "
+         "module's call check answered &ldquo;repeat&rdquo;; # counts "
+         "the log's records from 1. The module scores repeats like "
+         "any other contact.</p></section>\n";
 }
 
 }  // namespace
@@ -238,8 +245,8 @@ std::string Repeats(const OperatorReport& r) {
 std::string OperatorPage(const OperatorReport& r) {
   return PageStart("ZMT CUP report: " + Utf8Of(r.own.call)) + Heading(r) +
          BandTable(r) + RateCharts(r) + ScoreCharts(r) + Multipliers(r) +
-         Refusals(r) + Repeats(r) +
-         "<p class=\"note\">" + Html(r.results.credit) + "</p>\n" + PageEnd();
+         Refusals(r) + Repeats(r) + "<p class=\"note\">" +
+         Html(r.results.credit) + "</p>\n" + PageEnd();
 }
 
 }  // namespace report

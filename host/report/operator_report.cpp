@@ -187,8 +187,8 @@ bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
     CountMode(c.mode, &hour);
   }
 
-  report->refusals = GroupCheckReport(
-      module->CheckReport(own.call, &report->checkReportName));
+  report->refusals =
+      GroupCheckReport(module->CheckReport(own.call, &report->checkReportName));
   return true;
 }
 

@@ -17,15 +17,15 @@ namespace report {
 
 // Accepted contacts of one clock hour (UTC).
 struct HourActivity {
-  int64_t start = 0;              // seconds, see civil_time.h
-  std::vector<int32_t> byBand;    // in the order of OperatorReport::bands
+  int64_t start = 0;            // seconds, see civil_time.h
+  std::vector<int32_t> byBand;  // in the order of OperatorReport::bands
   int32_t cw = 0, ssb = 0, bpsk = 0;
 };
 
 // The module's result after the contacts up to the end of an hour; the last
 // point is the whole log's result.
 struct ScorePoint {
-  int64_t end = 0;       // seconds; the end of the hour, or the last contact
+  int64_t end = 0;  // seconds; the end of the hour, or the last contact
   bool wholeLog = false;
   int32_t score = 0, points = 0, zmtMults = 0, ituMults = 0;
 };
@@ -58,8 +58,8 @@ struct Repeat {
 struct OperatorReport {
   std::string logPath;
   OwnStation own;
-  std::string resultsText;  // as the module returned it (code page 1251)
-  ResultsTable results;     // read back from resultsText
+  std::string resultsText;         // as the module returned it (code page 1251)
+  ResultsTable results;            // read back from resultsText
   std::vector<std::string> bands;  // the results' band rows, in their order
   std::size_t contactsRead = 0, accepted = 0, refused = 0;
   std::size_t acceptedWithoutTime = 0;
@@ -82,8 +82,7 @@ bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
 // The own station of an ADIF log from its own records, as zmtcup score
 // takes it without options: false with the reason when the log lacks the
 // call, zone or region. The contest date is the earliest contact.
-bool OwnStationOfLog(const ReportLog& log, OwnStation* own,
-                     std::string* error);
+bool OwnStationOfLog(const ReportLog& log, OwnStation* own, std::string* error);
 
 }  // namespace report
 }  // namespace zmtcup

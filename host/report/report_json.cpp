@@ -36,28 +36,32 @@ Json Time(bool hasTime, int64_t time) {
 }
 
 Json Counts(const CheckCounts& c) {
-  return Json{{"confirmed", c.confirmed},
-              {"notInLog", c.notInLog},
-              {"bustedCall", c.bustedCall},
-              {"exchangeMismatch", c.exchangeMismatch},
-              {"timeShift", c.timeShift},
-              {"unverifiable", c.unverifiable}};
+  return Json{
+      {"confirmed", c.confirmed},   {"notInLog", c.notInLog},
+      {"bustedCall", c.bustedCall}, {"exchangeMismatch", c.exchangeMismatch},
+      {"timeShift", c.timeShift},   {"unverifiable", c.unverifiable}};
 }
 
 const char* VerdictName(Verdict v) {
   switch (v) {
-    case Verdict::kConfirmed: return "confirmed";
-    case Verdict::kNotInLog: return "notInLog";
-    case Verdict::kBustedCall: return "bustedCall";
-    case Verdict::kTimeShift: return "timeShift";
-    case Verdict::kUnverifiable: break;
+    case Verdict::kConfirmed:
+      return "confirmed";
+    case Verdict::kNotInLog:
+      return "notInLog";
+    case Verdict::kBustedCall:
+      return "bustedCall";
+    case Verdict::kTimeShift:
+      return "timeShift";
+    case Verdict::kUnverifiable:
+      break;
   }
   return "unverifiable";
 }
 
 Json Findings(const CommitteeReport& r, const CommitteeLog& log) {
   const CheckLog& check = r.checkLogs[static_cast<std::size_t>(log.checkLog)];
-  const auto& verdicts = r.check.verdicts[static_cast<std::size_t>(log.checkLog)];
+  const auto& verdicts =
+      r.check.verdicts[static_cast<std::size_t>(log.checkLog)];
   Json findings = Json::array();
   for (std::size_t i = 0; i < verdicts.size(); ++i) {
     const ContactVerdict& v = verdicts[i];
@@ -73,7 +77,8 @@ Json Findings(const CommitteeReport& r, const CommitteeLog& log) {
            {"call", Utf8Of(c.call)},
            {"verdict", VerdictName(v.verdict)},
            {"exchangeMismatch", v.exchangeMismatch},
-           {"otherLog", Utf8Of(r.checkLogs[static_cast<std::size_t>(v.partnerLog)].call)}};
+           {"otherLog",
+            Utf8Of(r.checkLogs[static_cast<std::size_t>(v.partnerLog)].call)}};
     if (v.partnerContact >= 0) {
       const CheckContact& other =
           r.checkLogs[static_cast<std::size_t>(v.partnerLog)]
@@ -107,23 +112,24 @@ std::string OperatorJson(const OperatorReport& r) {
   Json score = Json::array();
   for (const ScorePoint& p : r.scoreOverTime) {
     // A log without a time has one point, the whole log, at no hour.
-    score.push_back(Json{{"end", r.hours.empty() ? Json(nullptr)
-                                                 : Json(FormatMinute(p.end))},
-                         {"wholeLog", p.wholeLog},
-                         {"score", p.score},
-                         {"points", p.points},
-                         {"zmt", p.zmtMults},
-                         {"itu", p.ituMults}});
+    score.push_back(Json{
+        {"end", r.hours.empty() ? Json(nullptr) : Json(FormatMinute(p.end))},
+        {"wholeLog", p.wholeLog},
+        {"score", p.score},
+        {"points", p.points},
+        {"zmt", p.zmtMults},
+        {"itu", p.ituMults}});
   }
   Json mults = Json::array();
   for (const NewMultiplier& m : r.newMultipliers) {
-    mults.push_back(Json{{"record", m.record},
-                         {"time", Time(m.hasTime, m.time)},
-                         {"call", Utf8Of(m.call)},
-                         {"band", Utf8Of(m.band)},
-                         {"mode", Utf8Of(m.mode)},
-                         {"kind", m.kind == MultiplierKind::kZmt ? "ZMT" : "ITU"},
-                         {"message", Utf8Of(m.message)}});
+    mults.push_back(
+        Json{{"record", m.record},
+             {"time", Time(m.hasTime, m.time)},
+             {"call", Utf8Of(m.call)},
+             {"band", Utf8Of(m.band)},
+             {"mode", Utf8Of(m.mode)},
+             {"kind", m.kind == MultiplierKind::kZmt ? "ZMT" : "ITU"},
+             {"message", Utf8Of(m.message)}});
   }
   Json refused = Json::array();
   for (const RefusalGroup& g : r.refusals) {
@@ -190,10 +196,10 @@ std::string CommitteeJson(const CommitteeReport& r) {
       calls.push_back(Json{{"call", Utf8Of(r.logs[i].call)},
                            {"score", r.logs[i].results.score}});
     }
-    ranking.push_back(Json{{"category", group.category.empty()
-                                            ? Json(nullptr)
-                                            : Json(Utf8Of(group.category))},
-                           {"logs", calls}});
+    ranking.push_back(Json{
+        {"category",
+         group.category.empty() ? Json(nullptr) : Json(Utf8Of(group.category))},
+        {"logs", calls}});
   }
   Json doc{{"windowSeconds", r.options.windowSeconds},
            {"maxShiftSeconds", r.options.maxShiftSeconds},

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "cabrillo_reader.h"
 #include "adif_reader.h"
+#include "cabrillo_reader.h"
 #include "logger_names.h"
 #include "ole_days.h"
 #include "own_station_in_log.h"

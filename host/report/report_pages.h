@@ -20,8 +20,7 @@ std::string CommitteeResultsPage(const CommitteeReport& report);
 
 // The check page of one log (an index into report.logs that is readable):
 // every finding of the cross-check.
-std::string CommitteeCheckPage(const CommitteeReport& report,
-                               std::size_t log);
+std::string CommitteeCheckPage(const CommitteeReport& report, std::size_t log);
 
 // The check page's file name, beside the results page:
 // "check-NNNN-CALL.html" with the log's place and its call made safe for a

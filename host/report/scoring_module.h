@@ -35,8 +35,7 @@ class ScoringModule {
 // the current directory, as in the logger's working folder.
 class PluginModule : public ScoringModule {
  public:
-  explicit PluginModule(const PluginEntryPoints& entries)
-      : entries_(entries) {}
+  explicit PluginModule(const PluginEntryPoints& entries) : entries_(entries) {}
   void Reset(const OwnStation& own) override;
   bool Add(const std::string& ownCall, const Contact& contact) override;
   CheckAnswer Check(const Contact& contact) override;

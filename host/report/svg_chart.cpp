@@ -17,13 +17,13 @@ constexpr int kStyles = 8;
 // The pattern over each colour; style 0 is plain.
 const char* const kPatterns[kStyles] = {
     "",
-    "<path d='M0 6 L6 0' />",                              // rising
-    "<circle cx='3' cy='3' r='1.1' stroke='none' />",      // dots
-    "<path d='M0 3 H6' />",                                // across
-    "<path d='M0 0 L6 6' />",                              // falling
-    "<path d='M0 6 L6 0 M0 0 L6 6' />",                    // crossed
-    "<path d='M3 0 V6' />",                                // upright
-    "<path d='M0 3 H6 M3 0 V6' />",                        // grid
+    "<path d='M0 6 L6 0' />",                          // rising
+    "<circle cx='3' cy='3' r='1.1' stroke='none' />",  // dots
+    "<path d='M0 3 H6' />",                            // across
+    "<path d='M0 0 L6 6' />",                          // falling
+    "<path d='M0 6 L6 0 M0 0 L6 6' />",                // crossed
+    "<path d='M3 0 V6' />",                            // upright
+    "<path d='M0 3 H6 M3 0 V6' />",                    // grid
 };
 
 // Dash patterns of the lines, for the same purpose.
@@ -76,10 +76,9 @@ std::string Axes(const Chart& chart, const Frame& f, int64_t top,
     const double y = bottomY - f.PlotHeight() * static_cast<double>(v) /
                                    static_cast<double>(top);
     svg += "<line class=\"grid\" x1=\"" + Fixed(f.left) + "\" x2=\"" +
-           Fixed(f.left + f.PlotWidth()) + "\" y1=\"" + Fixed(y) +
-           "\" y2=\"" + Fixed(y) + "\"/><text x=\"" + Fixed(f.left - 6) +
-           "\" y=\"" + Fixed(y + 4) + "\" text-anchor=\"end\">" + Number(v) +
-           "</text>\n";
+           Fixed(f.left + f.PlotWidth()) + "\" y1=\"" + Fixed(y) + "\" y2=\"" +
+           Fixed(y) + "\"/><text x=\"" + Fixed(f.left - 6) + "\" y=\"" +
+           Fixed(y + 4) + "\" text-anchor=\"end\">" + Number(v) + "</text>\n";
   }
   svg += "<line class=\"axis\" x1=\"" + Fixed(f.left) + "\" x2=\"" +
          Fixed(f.left + f.PlotWidth()) + "\" y1=\"" + Fixed(bottomY) +
@@ -90,8 +89,9 @@ std::string Axes(const Chart& chart, const Frame& f, int64_t top,
   const double slot = n > 0 ? f.PlotWidth() / static_cast<double>(n) : 0;
   const std::size_t every = std::max<std::size_t>(1, (n + 23) / 24);
   for (std::size_t i = 0; i < n; i += every) {
-    svg += "<text x=\"" + Fixed(f.left + slot * (static_cast<double>(i) + 0.5)) +
-           "\" y=\"" + Fixed(bottomY + 16) + "\" text-anchor=\"middle\">" +
+    svg += "<text x=\"" +
+           Fixed(f.left + slot * (static_cast<double>(i) + 0.5)) + "\" y=\"" +
+           Fixed(bottomY + 16) + "\" text-anchor=\"middle\">" +
            Escape(chart.categories[i]) + "</text>";
   }
   svg += "\n<text x=\"" + Fixed(f.left + f.PlotWidth() / 2) + "\" y=\"" +
@@ -124,13 +124,13 @@ std::string Legend(const Chart& chart, const Frame& f, bool lines) {
              kDashes[StyleIndex(s.style)] + "\"/>";
       x += 26;
     } else {
-      svg += "<rect x=\"" + Fixed(x) + "\" y=\"26\" width=\"16\" height=\"12\" fill=\"" +
-             colour + "\"/>" +
-             PatternFill(s.style, Fixed(x), "26", "16", "12");
+      svg += "<rect x=\"" + Fixed(x) +
+             "\" y=\"26\" width=\"16\" height=\"12\" fill=\"" + colour +
+             "\"/>" + PatternFill(s.style, Fixed(x), "26", "16", "12");
       x += 20;
     }
-    svg += "<text x=\"" + Fixed(x) + "\" y=\"36\">" + Escape(s.name) +
-           "</text>";
+    svg +=
+        "<text x=\"" + Fixed(x) + "\" y=\"36\">" + Escape(s.name) + "</text>";
     x += 14 + 7.2 * static_cast<double>(s.name.size());
   }
   return svg + "</g>\n";
@@ -168,40 +168,42 @@ std::string StackedBarChart(const Chart& chart) {
   for (const ChartSeries& s : chart.series)
     for (std::size_t i = 0; i < n && i < s.values.size(); ++i)
       totals[i] += s.values[i];
-  const int64_t highest =
-      std::max<int64_t>(1, totals.empty() ? 1 : *std::max_element(
-                                                    totals.begin(), totals.end()));
+  const int64_t highest = std::max<int64_t>(
+      1, totals.empty() ? 1 : *std::max_element(totals.begin(), totals.end()));
   const int64_t step = NiceStep(highest);
   const int64_t top = (highest + step - 1) / step * step;
-  std::string svg = Open(chart, f) + Legend(chart, f, false) +
-                    Axes(chart, f, top, step);
+  std::string svg =
+      Open(chart, f) + Legend(chart, f, false) + Axes(chart, f, top, step);
   const double slot = n > 0 ? f.PlotWidth() / static_cast<double>(n) : 0;
   const double barWidth = slot * 0.72;
   const double bottomY = f.top + f.PlotHeight();
   for (std::size_t i = 0; i < n; ++i) {
     double y = bottomY;
-    const double x = f.left + slot * static_cast<double>(i) + (slot - barWidth) / 2;
+    const double x =
+        f.left + slot * static_cast<double>(i) + (slot - barWidth) / 2;
     for (const ChartSeries& s : chart.series) {
       const int64_t value = i < s.values.size() ? s.values[i] : 0;
       if (value <= 0) continue;
       const double h = f.PlotHeight() * static_cast<double>(value) /
                        static_cast<double>(top);
       y -= h;
-      svg += "<rect class=\"bar\" data-series=\"" + Escape(s.name) +
-             "\" data-category=\"" + Escape(chart.categories[i]) +
-             "\" data-value=\"" + Number(value) + "\" x=\"" + Fixed(x) +
-             "\" y=\"" + Fixed(y) + "\" width=\"" + Fixed(barWidth) +
-             "\" height=\"" + Fixed(h) + "\" fill=\"" + SeriesColour(s.style) +
-             "\"><title>" + Escape(s.name) + ", " +
-             Escape(chart.categories[i]) + ": " + Number(value) +
-             "</title></rect>" +
-             PatternFill(s.style, Fixed(x), Fixed(y), Fixed(barWidth), Fixed(h)) +
-             "\n";
+      svg +=
+          "<rect class=\"bar\" data-series=\"" + Escape(s.name) +
+          "\" data-category=\"" + Escape(chart.categories[i]) +
+          "\" data-value=\"" + Number(value) + "\" x=\"" + Fixed(x) +
+          "\" y=\"" + Fixed(y) + "\" width=\"" + Fixed(barWidth) +
+          "\" height=\"" + Fixed(h) + "\" fill=\"" + SeriesColour(s.style) +
+          "\"><title>" + Escape(s.name) + ", " + Escape(chart.categories[i]) +
+          ": " + Number(value) + "</title></rect>" +
+          PatternFill(s.style, Fixed(x), Fixed(y), Fixed(barWidth), Fixed(h)) +
+          "\n";
     }
     if (totals[i] > 0 && barWidth >= 9) {
       svg += "<text class=\"total\" x=\"" + Fixed(x + barWidth / 2) +
-             "\" y=\"" + Fixed(y - 3) + "\" text-anchor=\"middle\" "
-             "font-size=\"10\">" + Number(totals[i]) + "</text>\n";
+             "\" y=\"" + Fixed(y - 3) +
+             "\" text-anchor=\"middle\" "
+             "font-size=\"10\">" +
+             Number(totals[i]) + "</text>\n";
     }
   }
   return svg + "</svg>\n";
@@ -215,8 +217,8 @@ std::string LineChart(const Chart& chart) {
     for (int64_t v : s.values) highest = std::max(highest, v);
   const int64_t step = NiceStep(highest);
   const int64_t top = (highest + step - 1) / step * step;
-  std::string svg = Open(chart, f) + Legend(chart, f, true) +
-                    Axes(chart, f, top, step);
+  std::string svg =
+      Open(chart, f) + Legend(chart, f, true) + Axes(chart, f, top, step);
   const double slot = n > 0 ? f.PlotWidth() / static_cast<double>(n) : 0;
   const double bottomY = f.top + f.PlotHeight();
   for (const ChartSeries& s : chart.series) {
@@ -237,8 +239,7 @@ std::string LineChart(const Chart& chart) {
                "</title></circle>";
       if (i + 1 == s.values.size() || i + 1 == n) {
         marks += "<text x=\"" + Fixed(x + 7) + "\" y=\"" + Fixed(y + 4) +
-                 "\" font-weight=\"bold\">" +
-                 Number(s.values[i]) + "</text>";
+                 "\" font-weight=\"bold\">" + Number(s.values[i]) + "</text>";
       }
     }
     svg += "<polyline fill=\"none\" stroke=\"" + colour +

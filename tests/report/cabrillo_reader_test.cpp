@@ -34,16 +34,20 @@ TEST(CabrilloReaderTest, QsoLinesInThePluginsLayout) {
   };
   const Case cases[] = {
       {"every column filled",
-       "QSO: 14025 CW 2026-12-05 1205 QQ1ABC        599 29     QQ2XYZ        599 16\r\n",
+       "QSO: 14025 CW 2026-12-05 1205 QQ1ABC        599 29     QQ2XYZ        "
+       "599 16\r\n",
        "14025|CW|20261205|1205|QQ1ABC|599|29|QQ2XYZ|599|16"},
       {"a four-digit frequency has a leading blank",
-       "QSO:  7012 PH 2026-12-05 0000 QQ1ABC        59  29     QQ2XYZ        59  16\r\n",
+       "QSO:  7012 PH 2026-12-05 0000 QQ1ABC        59  29     QQ2XYZ        "
+       "59  16\r\n",
        "7012|PH|20261205|0000|QQ1ABC|59|29|QQ2XYZ|59|16"},
       {"empty reports keep their columns",
-       "QSO: 14025 CW 2026-12-05 1205 QQ1ABC            29     QQ2XYZ            16\r\n",
+       "QSO: 14025 CW 2026-12-05 1205 QQ1ABC            29     QQ2XYZ          "
+       "  16\r\n",
        "14025|CW|20261205|1205|QQ1ABC||29|QQ2XYZ||16"},
       {"a long call shifts the rest of the line",
-       "QSO: 14025 PM 2026-12-05 1205 QQ1ABC        599 29     QQ2XYZ/MM/QRP 599 16\r\n",
+       "QSO: 14025 PM 2026-12-05 1205 QQ1ABC        599 29     QQ2XYZ/MM/QRP "
+       "599 16\r\n",
        "14025|PM|20261205|1205|QQ1ABC|599|29|QQ2XYZ/MM/QRP|599|16"},
       {"a null time leaves the date and time empty",
        "QSO: 14025 CW  QQ1ABC        599 29     QQ2XYZ        599 16\r\n",
@@ -72,19 +76,22 @@ TEST(CabrilloReaderTest, FaultsNameRecordLineAndField) {
     const char* described;
   };
   const std::string good =
-      "QSO: 14025 CW 2026-12-05 1205 QQ1ABC        599 29     QQ2XYZ        599 16\r\n";
+      "QSO: 14025 CW 2026-12-05 1205 QQ1ABC        599 29     QQ2XYZ        "
+      "599 16\r\n";
   const Case cases[] = {
       {"a frequency that is no number",
-       Log(good + "QSO: 14O25 CW 2026-12-05 1205 QQ1ABC        599 29     QQ2XYZ        599 16\r\n"),
+       Log(good + "QSO: 14O25 CW 2026-12-05 1205 QQ1ABC        599 29     "
+                  "QQ2XYZ        599 16\r\n"),
        "record 2 (line 7), field FREQ: not a frequency in kHz"},
       {"a date in another form",
-       Log("QSO: 14025 CW 05.12.2026 1205 QQ1ABC        599 29     QQ2XYZ        599 16\r\n"),
+       Log("QSO: 14025 CW 05.12.2026 1205 QQ1ABC        599 29     QQ2XYZ      "
+           "  599 16\r\n"),
        "record 1 (line 6), field DATE: not a date YYYY-MM-DD"},
       {"a time in another form",
-       Log("QSO: 14025 CW 2026-12-05 12:05 QQ1ABC        599 29     QQ2XYZ        599 16\r\n"),
+       Log("QSO: 14025 CW 2026-12-05 12:05 QQ1ABC        599 29     QQ2XYZ     "
+           "   599 16\r\n"),
        "record 1 (line 6), field TIME: not a time HHMM"},
-      {"a line without a tag",
-       Log(good + "just some words\r\n"),
+      {"a line without a tag", Log(good + "just some words\r\n"),
        "header (line 7): not a Cabrillo line (TAG: value)"},
       {"no end line", "START-OF-LOG: 3.0\r\nCALLSIGN: QQ1ABC\r\n" + good,
        "header (line 3): no END-OF-LOG: line"},

@@ -13,11 +13,14 @@ TEST(CheckReportTextTest, LinesGroupedByReasonInOrder) {
     std::vector<RefusalGroup> groups;
   };
   const std::string a =
-      "QSO: 14074  FT8  2026-12-05 1205  QQ1ABC  599  29  QQ2XYZ  599  16 No contest mode ";
+      "QSO: 14074  FT8  2026-12-05 1205  QQ1ABC  599  29  QQ2XYZ  599  16 No "
+      "contest mode ";
   const std::string b =
-      "QSO: 14025  CW  2026-12-05 1210  QQ1ABC  599  29  QQ3DEF  599  No RX number";
+      "QSO: 14025  CW  2026-12-05 1210  QQ1ABC  599  29  QQ3DEF  599  No RX "
+      "number";
   const std::string c =
-      "QSO: 7074  RTTY  2026-12-05 1300  QQ1ABC  599  29  QQ4GHI  599  30 No contest mode ";
+      "QSO: 7074  RTTY  2026-12-05 1300  QQ1ABC  599  29  QQ4GHI  599  30 No "
+      "contest mode ";
   const Case cases[] = {
       {"title only", "ZMT CUP UBN file QQ1ABC\n\n", {}},
       {"line feeds",
@@ -27,7 +30,8 @@ TEST(CheckReportTextTest, LinesGroupedByReasonInOrder) {
        "ZMT CUP UBN file QQ1ABC\r\n\r\n" + b + "\r\n" + a + "\r\n",
        {{"No RX number", {b}}, {"No contest mode", {a}}}},
       {"a line of another ending is kept",
-       "ZMT CUP UBN file QQ1ABC\n\nsomething else\n", {{"", {"something else"}}}},
+       "ZMT CUP UBN file QQ1ABC\n\nsomething else\n",
+       {{"", {"something else"}}}},
       {"no file", "", {}},
   };
   for (const Case& c : cases) {

@@ -7,9 +7,9 @@
 #include <map>
 
 #include "log_folder.h"
+#include "operator_report.h"
 #include "plugin_calls.h"
 #include "plugin_folder.h"
-#include "operator_report.h"
 #include "simulated_contest.h"
 
 namespace zmtcup {
@@ -109,7 +109,8 @@ TEST_F(CommitteeRunTest, ScoresRanksAndCrossChecksAroundMalformedLogs) {
     OwnStation own;
     ASSERT_TRUE(OwnStationOfLog(read, &own, &error)) << error;
     CallReset(folder_.entries(), own, false);
-    for (const Contact& c : read.contacts) CallAddData(folder_.entries(), own.call, c);
+    for (const Contact& c : read.contacts)
+      CallAddData(folder_.entries(), own.call, c);
     int score = 0;
     CallGetResult(folder_.entries(), &score);
     EXPECT_EQ(score, log.results.score);

@@ -12,7 +12,8 @@ namespace {
 std::string Listing(const sim::Contest& contest,
                     const std::vector<sim::Expected>& items) {
   std::string text;
-  for (const sim::Expected& e : items) text += "  " + sim::Describe(contest, e) + "\n";
+  for (const sim::Expected& e : items)
+    text += "  " + sim::Describe(contest, e) + "\n";
   return text.empty() ? "  (none)\n" : text;
 }
 
@@ -52,15 +53,17 @@ TEST(CrossCheckTest, SimulatedContestGivesExactlyTheInjectedFaults) {
     const CrossCheck check = CrossCheckLogs(sim::CheckLogs(contest), {});
     const std::vector<sim::Expected> found = sim::FindingsOf(check);
     EXPECT_EQ(contest.expected, found)
-        << "expected:\n" << Listing(contest, contest.expected)
-        << "found:\n" << Listing(contest, found);
+        << "expected:\n"
+        << Listing(contest, contest.expected) << "found:\n"
+        << Listing(contest, found);
 
     // The bust's counterpart is confirmed and knows its call was miscopied.
     for (const sim::Expected& e : contest.expected) {
       if (e.finding != sim::Finding::kBustedCall) continue;
       const ContactVerdict& v = check.verdicts[e.log][e.contact];
       ASSERT_GE(v.partnerContact, 0);
-      const ContactVerdict& other = check.verdicts[v.partnerLog][v.partnerContact];
+      const ContactVerdict& other =
+          check.verdicts[v.partnerLog][v.partnerContact];
       EXPECT_EQ(Verdict::kConfirmed, other.verdict);
       EXPECT_TRUE(other.partnerBusted);
       EXPECT_EQ(e.log, other.partnerLog);
@@ -115,56 +118,92 @@ TEST(CrossCheckTest, RulesOnTwoLogs) {
   const Case cases[] = {
       {"same minute, exchanges as sent",
        {{"QQ2BBB", "20", "CW", "29", "16", 10}},
-       {{"QQ1AAA", "20", "CW", "16", "29", 10}}, "C", "C"},
+       {{"QQ1AAA", "20", "CW", "16", "29", 10}},
+       "C",
+       "C"},
       {"five minutes apart is inside the window",
        {{"QQ2BBB", "20", "CW", "29", "16", 10}},
-       {{"QQ1AAA", "20", "CW", "16", "29", 15}}, "C", "C"},
+       {{"QQ1AAA", "20", "CW", "16", "29", 15}},
+       "C",
+       "C"},
       {"six minutes apart is a time shift on both sides",
        {{"QQ2BBB", "20", "CW", "29", "16", 10}},
-       {{"QQ1AAA", "20", "CW", "16", "29", 16}}, "T", "T"},
+       {{"QQ1AAA", "20", "CW", "16", "29", 16}},
+       "T",
+       "T"},
       {"sixty minutes apart is still a time shift",
        {{"QQ2BBB", "20", "CW", "29", "16", 10}},
-       {{"QQ1AAA", "20", "CW", "16", "29", 70}}, "T", "T"},
+       {{"QQ1AAA", "20", "CW", "16", "29", 70}},
+       "T",
+       "T"},
       {"sixty-one minutes apart is not in log",
        {{"QQ2BBB", "20", "CW", "29", "16", 10}},
-       {{"QQ1AAA", "20", "CW", "16", "29", 71}}, "N", "N"},
+       {{"QQ1AAA", "20", "CW", "16", "29", 71}},
+       "N",
+       "N"},
       {"another band is not in log",
        {{"QQ2BBB", "20", "CW", "29", "16", 10}},
-       {{"QQ1AAA", "40", "CW", "16", "29", 10}}, "N", "N"},
+       {{"QQ1AAA", "40", "CW", "16", "29", 10}},
+       "N",
+       "N"},
       {"another mode is not in log",
        {{"QQ2BBB", "20", "CW", "29", "16", 10}},
-       {{"QQ1AAA", "20", "SSB", "16", "29", 10}}, "N", "N"},
+       {{"QQ1AAA", "20", "SSB", "16", "29", 10}},
+       "N",
+       "N"},
       {"USB is phone like SSB, BPSK62 is PSK like BPSK63",
        {{"QQ2BBB", "20", "USB", "29", "16", 10},
         {"QQ2BBB", "15", "BPSK62", "29", "16", 20}},
        {{"QQ1AAA", "20", "SSB", "16", "29", 10},
-        {"QQ1AAA", "15", "BPSK63", "16", "29", 20}}, "C C", "C C"},
+        {"QQ1AAA", "15", "BPSK63", "16", "29", 20}},
+       "C C",
+       "C C"},
       {"received exchange differs on the receiving side only",
        {{"QQ2BBB", "20", "CW", "29", "61", 10}},
-       {{"QQ1AAA", "20", "CW", "16", "29", 10}}, "C+X", "C"},
+       {{"QQ1AAA", "20", "CW", "16", "29", 10}},
+       "C+X",
+       "C"},
       {"029 and 29 are one exchange, case does not count",
        {{"QQ2BBB", "20", "CW", "029", "m7", 10}},
-       {{"QQ1AAA", "20", "CW", "M7", "29", 10}}, "C", "C"},
+       {{"QQ1AAA", "20", "CW", "M7", "29", 10}},
+       "C",
+       "C"},
       {"A miscopied B's call: busted on A, B confirmed",
        {{"QQ2BXB", "20", "CW", "29", "16", 10}},
-       {{"QQ1AAA", "20", "CW", "16", "29", 11}}, "B", "C"},
+       {{"QQ1AAA", "20", "CW", "16", "29", 11}},
+       "B",
+       "C"},
       {"B miscopied A's call (an extra letter): busted on B",
        {{"QQ2BBB", "20", "CW", "29", "16", 10}},
-       {{"QQ1AAAA", "20", "CW", "16", "29", 10}}, "C", "B"},
+       {{"QQ1AAAA", "20", "CW", "16", "29", 10}},
+       "C",
+       "B"},
       {"a call one edit off outside the window is no bust",
        {{"QQ2BXB", "20", "CW", "29", "16", 10}},
-       {{"QQ1AAA", "20", "CW", "16", "29", 30}}, "U", "N"},
+       {{"QQ1AAA", "20", "CW", "16", "29", 30}},
+       "U",
+       "N"},
       {"a station that sent no log cannot be checked",
-       {{"QQ9ZZZ", "20", "CW", "29", "16", 10}}, {}, "U", ""},
+       {{"QQ9ZZZ", "20", "CW", "29", "16", 10}},
+       {},
+       "U",
+       ""},
       {"a contact without a time cannot be checked",
        {{"QQ2BBB", "20", "CW", "29", "16", -1}},
-       {{"QQ1AAA", "20", "CW", "16", "29", 10}}, "U", "N"},
+       {{"QQ1AAA", "20", "CW", "16", "29", 10}},
+       "U",
+       "N"},
       {"a repeat in one log pairs with the nearer, the other is not in log",
        {{"QQ2BBB", "20", "CW", "29", "16", 10},
         {"QQ2BBB", "20", "CW", "29", "16", 40}},
-       {{"QQ1AAA", "20", "CW", "16", "29", 38}}, "N C", "C"},
+       {{"QQ1AAA", "20", "CW", "16", "29", 38}},
+       "N C",
+       "C"},
       {"the log's own call is not checked",
-       {{"QQ1AAA", "20", "CW", "29", "29", 10}}, {}, "U", ""},
+       {{"QQ1AAA", "20", "CW", "29", "29", 10}},
+       {},
+       "U",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -232,10 +271,10 @@ TEST(OneEditTest, Distances) {
     bool oneEdit;
   };
   const Case cases[] = {
-      {"QQ1ABC", "QQ1ABD", true},   {"QQ1ABC", "QQ1AB", true},
-      {"QQ1ABC", "QQ1ABCD", true},  {"QQ1ABC", "Q1ABC", true},
-      {"QQ1ABC", "QQ1ABC", false},  {"QQ1ABC", "QQ1BAC", false},
-      {"QQ1ABC", "QQ2ABD", false},  {"", "Q", true},
+      {"QQ1ABC", "QQ1ABD", true},  {"QQ1ABC", "QQ1AB", true},
+      {"QQ1ABC", "QQ1ABCD", true}, {"QQ1ABC", "Q1ABC", true},
+      {"QQ1ABC", "QQ1ABC", false}, {"QQ1ABC", "QQ1BAC", false},
+      {"QQ1ABC", "QQ2ABD", false}, {"", "Q", true},
       {"QQ1ABC", "QQ1A", false},
   };
   OneEditIndex index;
@@ -258,9 +297,9 @@ TEST(SameExchangeTest, Forms) {
     bool same;
   };
   const Case cases[] = {
-      {"29", "29", true},   {"029", "29", true}, {" 29 ", "29", true},
-      {"29", "28", false},  {"M7", "m7", true},  {"0", "000", true},
-      {"", "", true},       {"", "0", false},    {"12A", "012A", false},
+      {"29", "29", true},  {"029", "29", true}, {" 29 ", "29", true},
+      {"29", "28", false}, {"M7", "m7", true},  {"0", "000", true},
+      {"", "", true},      {"", "0", false},    {"12A", "012A", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.a + "' / '" + c.b + "'");

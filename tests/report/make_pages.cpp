@@ -7,9 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "civil_time.h"
 #include "code_page.h"
@@ -39,7 +38,8 @@ int OperatorPages(const std::string& out) {
   if (!folder.ok()) return Fail(folder.error());
   report::ReportLog log;
   std::string error;
-  if (!report::ReadReportLog(testing_support::ExampleLogPath(), {}, &log, &error))
+  if (!report::ReadReportLog(testing_support::ExampleLogPath(), {}, &log,
+                             &error))
     return Fail(error);
   OwnStation own;
   if (!report::OwnStationOfLog(log, &own, &error)) return Fail(error);
@@ -95,9 +95,10 @@ int CommitteePages(const std::string& out) {
     const sim::SimLog& log = contest.logs[i];
     const bool cabrillo = i + 1 == contest.logs.size();
     char name[64];
-    std::snprintf(name, sizeof name, "/%02u-%s.%s", static_cast<unsigned>(i),
-                  contest.stations[static_cast<std::size_t>(log.station)].call.c_str(),
-                  cabrillo ? "cbr" : "adi");
+    std::snprintf(
+        name, sizeof name, "/%02u-%s.%s", static_cast<unsigned>(i),
+        contest.stations[static_cast<std::size_t>(log.station)].call.c_str(),
+        cabrillo ? "cbr" : "adi");
     WriteFile(logs + name, cabrillo ? sim::CabrilloText(contest, log)
                                     : sim::AdifText(contest, log));
   }
@@ -128,13 +129,15 @@ int CommitteePages(const std::string& out) {
   nlohmann::json scores = nlohmann::json::object();
   for (std::size_t i = 0; i + 1 < contest.logs.size(); ++i) {
     const sim::SimLog& log = contest.logs[i];
-    const sim::Station& me = contest.stations[static_cast<std::size_t>(log.station)];
+    const sim::Station& me =
+        contest.stations[static_cast<std::size_t>(log.station)];
     OwnStation own;
     own.call = me.call;
     own.zone = me.zone;
     own.region = me.region;
     CallReset(folder.entries(), own, false);
-    for (const Contact& c : log.contacts) CallAddData(folder.entries(), me.call, c);
+    for (const Contact& c : log.contacts)
+      CallAddData(folder.entries(), me.call, c);
     int score = 0;
     CallGetResult(folder.entries(), &score);
     scores[me.call] = score;

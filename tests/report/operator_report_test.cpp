@@ -44,13 +44,13 @@ class OperatorReportTest : public ::testing::Test {
     ReportLog log;
     log.path = "small.adi";
     log.contacts = {
-        At(10, 5, "QQ1AAA", "20", "CW", 29, "SP"),       // new ITU 29 on 20
-        At(10, 30, "QQ1AAB", "20", "CW", 29, "SP"),      // zone worked
-        At(11, 10, "QQ1AAA", "20", "CW", 29, "SP"),      // repeat of 1
-        At(11, 20, "QQ1AAC", "40", "SSB", 30, "MO"),     // new ITU 30 on 40
-        At(11, 30, "QQ1AAD", "40", "FT8", 30, "SP"),     // no contest mode
-        At(11, 40, "QQ1AAE", "40", "SSB", 31, "SP", ""), // no exchange
-        At(12, 15, "QQ1MEM", "20", "CW", 16, "XX"),      // new ZMT member
+        At(10, 5, "QQ1AAA", "20", "CW", 29, "SP"),        // new ITU 29 on 20
+        At(10, 30, "QQ1AAB", "20", "CW", 29, "SP"),       // zone worked
+        At(11, 10, "QQ1AAA", "20", "CW", 29, "SP"),       // repeat of 1
+        At(11, 20, "QQ1AAC", "40", "SSB", 30, "MO"),      // new ITU 30 on 40
+        At(11, 30, "QQ1AAD", "40", "FT8", 30, "SP"),      // no contest mode
+        At(11, 40, "QQ1AAE", "40", "SSB", 31, "SP", ""),  // no exchange
+        At(12, 15, "QQ1MEM", "20", "CW", 16, "XX"),       // new ZMT member
     };
     return log;
   }
@@ -70,8 +70,9 @@ class OperatorReportTest : public ::testing::Test {
 TEST_F(OperatorReportTest, SmallLogThroughTheModule) {
   OperatorReport r;
   std::string error;
-  ASSERT_TRUE(BuildOperatorReport(SmallLog(), Own(), &folder_.module(), &r,
-                                  &error)) << error;
+  ASSERT_TRUE(
+      BuildOperatorReport(SmallLog(), Own(), &folder_.module(), &r, &error))
+      << error;
   EXPECT_EQ(7u, r.contactsRead);
   EXPECT_EQ(5u, r.accepted);
   EXPECT_EQ(2u, r.refused);
@@ -100,7 +101,8 @@ TEST_F(OperatorReportTest, SmallLogThroughTheModule) {
     std::vector<int32_t> byBand;
     int32_t cw, ssb, bpsk;
   };
-  const Hour hours[] = {{{0, 2}, 2, 0, 0}, {{1, 1}, 1, 1, 0}, {{0, 1}, 1, 0, 0}};
+  const Hour hours[] = {
+      {{0, 2}, 2, 0, 0}, {{1, 1}, 1, 1, 0}, {{0, 1}, 1, 0, 0}};
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE("hour " + std::to_string(10 + i));
     EXPECT_EQ(hours[i].byBand, r.hours[i].byBand);
@@ -144,9 +146,10 @@ TEST_F(OperatorReportTest, SmallLogThroughTheModule) {
   EXPECT_EQ("QQ1OWN-ubn.txt", r.checkReportName);
   ASSERT_EQ(2u, r.refusals.size());
   EXPECT_EQ("No contest mode", r.refusals[0].reason);
-  EXPECT_EQ(std::vector<std::string>{"QSO: 7025  FT8  2026-12-05 1130  QQ1OWN  "
-                                     "599  29  QQ1AAD  599  29 No contest mode "},
-            r.refusals[0].lines);
+  EXPECT_EQ(
+      std::vector<std::string>{"QSO: 7025  FT8  2026-12-05 1130  QQ1OWN  "
+                               "599  29  QQ1AAD  599  29 No contest mode "},
+      r.refusals[0].lines);
   EXPECT_EQ("No RX number", r.refusals[1].reason);
   EXPECT_EQ(std::vector<std::string>{"QSO: 7025  SSB  2026-12-05 1140  QQ1OWN  "
                                      "599  29  QQ1AAE  599  No RX number"},
@@ -192,7 +195,8 @@ TEST(OperatorReportDemoTest, ScoreOverTimeEndsAtTheModulesScore) {
   ASSERT_TRUE(folder.ok()) << folder.error();
   ReportLog log;
   std::string error;
-  ASSERT_TRUE(ReadReportLog(testing_support::ExampleLogPath(), {}, &log, &error))
+  ASSERT_TRUE(
+      ReadReportLog(testing_support::ExampleLogPath(), {}, &log, &error))
       << error;
   OwnStation own;
   ASSERT_TRUE(OwnStationOfLog(log, &own, &error)) << error;
@@ -254,9 +258,11 @@ TEST(OwnStationOfLogTest, WhatTheLogMustSay) {
   };
   const Case cases[] = {
       {"complete", "QQ1ABC", "29", true, ""},
-      {"no call", "", "29", true, "no own call sign (no STATION_CALLSIGN or OPERATOR)"},
+      {"no call", "", "29", true,
+       "no own call sign (no STATION_CALLSIGN or OPERATOR)"},
       {"no zone", "QQ1ABC", "", true, "no own ITU zone (no MY_ITU_ZONE)"},
-      {"zone not a number", "QQ1ABC", "2x", true, "MY_ITU_ZONE '2x' is not an ITU zone"},
+      {"zone not a number", "QQ1ABC", "2x", true,
+       "MY_ITU_ZONE '2x' is not an ITU zone"},
       {"no region", "QQ1ABC", "29", false, "no own region"},
   };
   for (const Case& c : cases) {

@@ -12,8 +12,9 @@ namespace testing_support {
 PluginFolder::PluginFolder(const std::string& name,
                            const std::string& callHistory) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() /
-                          ("zmt-report-" + name + "-" + std::to_string(getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() /
+      ("zmt-report-" + name + "-" + std::to_string(getpid()));
   std::error_code code;
   fs::remove_all(folder, code);
   fs::create_directories(folder / "Plugins", code);

@@ -1,7 +1,6 @@
 #include "simulated_contest.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <tuple>
@@ -24,7 +23,9 @@ class Random {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
   }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+  int Below(int n) {
+    return static_cast<int>(Next() % static_cast<uint64_t>(n));
+  }
 
  private:
   uint64_t state_;
@@ -59,7 +60,7 @@ struct Builder {
   const Options& options;
   Random random;
   Contest contest;
-  std::vector<std::vector<Entry>> entries;  // by station
+  std::vector<std::vector<Entry>> entries;        // by station
   std::set<std::tuple<int, int, int, int>> used;  // stations, band, mode
   report::OneEditIndex callIndex;
   // Expected findings by station and entry, resolved once logs are final.
@@ -76,7 +77,8 @@ struct Builder {
       // Calls of one length, each at least two edits from every other, so
       // that only an injected bust makes a call one edit from a station.
       do {
-        s.call = "QQ" + std::string(1, static_cast<char>('0' + random.Below(10)));
+        s.call =
+            "QQ" + std::string(1, static_cast<char>('0' + random.Below(10)));
         for (int k = 0; k < 3; ++k)
           s.call += static_cast<char>('A' + random.Below(26));
       } while (calls.count(s.call) || !callIndex.Near(s.call).empty());
@@ -179,7 +181,8 @@ struct Builder {
       if (touched->count(e.pair)) continue;
       int other = -1;
       for (std::size_t s = 0; s < contest.stations.size(); ++s)
-        if (contest.stations[s].call == e.contact.call) other = static_cast<int>(s);
+        if (contest.stations[s].call == e.contact.call)
+          other = static_cast<int>(s);
       if (other < 0 || !Logs(other)) continue;
       touched->insert(e.pair);
       *f = station;
@@ -213,23 +216,35 @@ struct Builder {
   void InjectFaults() {
     std::set<int> touched;
     int f, fi, o, oi;
-    for (int k = 0; k < options.bustedCalls && PickClean(&touched, &f, &fi, &o, &oi); ++k) {
-      Entry& e = entries[static_cast<std::size_t>(f)][static_cast<std::size_t>(fi)];
+    for (int k = 0;
+         k < options.bustedCalls && PickClean(&touched, &f, &fi, &o, &oi);
+         ++k) {
+      Entry& e =
+          entries[static_cast<std::size_t>(f)][static_cast<std::size_t>(fi)];
       e.contact.call = Bust(e.contact.call);
       pending.emplace_back(f, fi, Finding::kBustedCall);
     }
-    for (int k = 0; k < options.droppedContacts && PickClean(&touched, &f, &fi, &o, &oi); ++k) {
+    for (int k = 0;
+         k < options.droppedContacts && PickClean(&touched, &f, &fi, &o, &oi);
+         ++k) {
       // The other side dropped it; the side that kept it gets the finding.
-      entries[static_cast<std::size_t>(o)][static_cast<std::size_t>(oi)].removed = true;
+      entries[static_cast<std::size_t>(o)][static_cast<std::size_t>(oi)]
+          .removed = true;
       pending.emplace_back(f, fi, Finding::kNotInLog);
     }
-    for (int k = 0; k < options.wrongExchanges && PickClean(&touched, &f, &fi, &o, &oi); ++k) {
-      Entry& e = entries[static_cast<std::size_t>(f)][static_cast<std::size_t>(fi)];
-      e.contact.exchReceived = OtherExchange(e.contact.exchReceived, 1 + random.Below(8));
+    for (int k = 0;
+         k < options.wrongExchanges && PickClean(&touched, &f, &fi, &o, &oi);
+         ++k) {
+      Entry& e =
+          entries[static_cast<std::size_t>(f)][static_cast<std::size_t>(fi)];
+      e.contact.exchReceived =
+          OtherExchange(e.contact.exchReceived, 1 + random.Below(8));
       pending.emplace_back(f, fi, Finding::kExchangeMismatch);
     }
-    for (int k = 0; k < options.clocksOff && PickClean(&touched, &f, &fi, &o, &oi); ++k) {
-      Entry& e = entries[static_cast<std::size_t>(f)][static_cast<std::size_t>(fi)];
+    for (int k = 0;
+         k < options.clocksOff && PickClean(&touched, &f, &fi, &o, &oi); ++k) {
+      Entry& e =
+          entries[static_cast<std::size_t>(f)][static_cast<std::size_t>(fi)];
       e.minute += 10;
       e.contact.days = Days(e.minute);
       pending.emplace_back(f, fi, Finding::kTimeShift);
@@ -253,8 +268,9 @@ struct Builder {
       e.minute = minute;
       e.pair = -1 - k;
       entries[static_cast<std::size_t>(a)].push_back(e);
-      pending.emplace_back(a, static_cast<int>(entries[static_cast<std::size_t>(a)].size()) - 1,
-                           Finding::kNotInLog);
+      pending.emplace_back(
+          a, static_cast<int>(entries[static_cast<std::size_t>(a)].size()) - 1,
+          Finding::kNotInLog);
     }
   }
 
@@ -265,7 +281,8 @@ struct Builder {
     for (std::size_t s = 0; s < contest.stations.size(); ++s) {
       if (!contest.stations[s].sendsLog) continue;
       std::vector<int> order(entries[s].size());
-      for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+      for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
       std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
         return entries[s][static_cast<std::size_t>(x)].minute <
                entries[s][static_cast<std::size_t>(y)].minute;
@@ -276,8 +293,8 @@ struct Builder {
       for (int i : order) {
         const Entry& e = entries[s][static_cast<std::size_t>(i)];
         if (e.removed) continue;
-        place[{static_cast<int>(s), i}] = {logIndex,
-                                           static_cast<int>(log.contacts.size())};
+        place[{static_cast<int>(s), i}] = {
+            logIndex, static_cast<int>(log.contacts.size())};
         log.contacts.push_back(e.contact);
       }
       contest.logs.push_back(std::move(log));
@@ -290,17 +307,16 @@ struct Builder {
   }
 };
 
-std::string Field(const char* name, const std::string& value) {
-  return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" +
-         value + " ";
-}
-
 const char* FindingName(Finding f) {
   switch (f) {
-    case Finding::kNotInLog: return "not in log";
-    case Finding::kBustedCall: return "busted call";
-    case Finding::kExchangeMismatch: return "exchange mismatch";
-    case Finding::kTimeShift: return "time shift";
+    case Finding::kNotInLog:
+      return "not in log";
+    case Finding::kBustedCall:
+      return "busted call";
+    case Finding::kExchangeMismatch:
+      return "exchange mismatch";
+    case Finding::kTimeShift:
+      return "time shift";
   }
   return "?";
 }
@@ -312,7 +328,8 @@ std::string Station::Exchange() const {
 }
 
 bool Expected::operator<(const Expected& o) const {
-  return std::tie(log, contact, finding) < std::tie(o.log, o.contact, o.finding);
+  return std::tie(log, contact, finding) <
+         std::tie(o.log, o.contact, o.finding);
 }
 bool Expected::operator==(const Expected& o) const {
   return log == o.log && contact == o.contact && finding == o.finding;
@@ -368,67 +385,6 @@ std::vector<Expected> FindingsOf(const report::CrossCheck& check) {
   }
   std::sort(found.begin(), found.end());
   return found;
-}
-
-std::string AdifText(const Contest& contest, const SimLog& log) {
-  const Station& me = contest.stations[static_cast<std::size_t>(log.station)];
-  std::string text = "Simulated ZMT CUP log\n" + Field("ADIF_VER", "3.1.4");
-  if (!me.category.empty()) text += Field("CATEGORY_OPERATOR", me.category);
-  text += "<EOH>\n";
-  for (const Contact& c : log.contacts) {
-    const std::string stamp =
-        report::FormatMinute(report::SecondsOfOleDays(c.days));  // "YYYY-MM-DD HH:MM"
-    char mhz[32];
-    std::snprintf(mhz, sizeof mhz, "%u.%03u", c.frequencyHz / 1000000u,
-                  c.frequencyHz / 1000u % 1000u);
-    text += Field("STATION_CALLSIGN", me.call) +
-            Field("MY_ITU_ZONE", std::to_string(me.zone)) +
-            Field("MY_STATE", me.region) + Field("CALL", c.call) +
-            Field("QSO_DATE", stamp.substr(0, 4) + stamp.substr(5, 2) +
-                                  stamp.substr(8, 2)) +
-            Field("TIME_ON", stamp.substr(11, 2) + stamp.substr(14, 2)) +
-            Field("BAND", c.band + "m") + Field("FREQ", mhz);
-    if (c.mode == "BPSK63") {
-      text += Field("MODE", "PSK") + Field("SUBMODE", "PSK63");
-    } else {
-      text += Field("MODE", c.mode);
-    }
-    text += Field("RST_SENT", c.rstSent) + Field("RST_RCVD", c.rstReceived) +
-            Field("STX_STRING", c.exchSent) +
-            Field("SRX_STRING", c.exchReceived) +
-            Field("ITUZ", std::to_string(c.ituZone)) +
-            Field("STATE", c.region) + "<EOR>\n";
-  }
-  return text;
-}
-
-std::string CabrilloText(const Contest& contest, const SimLog& log) {
-  const Station& me = contest.stations[static_cast<std::size_t>(log.station)];
-  std::string text = "START-OF-LOG: 3.0\r\nCONTEST: ZMT CUP\r\nCALLSIGN: " +
-                     me.call + "\r\nCATEGORY-OPERATOR: " + me.category + "\r\n";
-  for (const Contact& c : log.contacts) {
-    const std::string stamp =
-        report::FormatMinute(report::SecondsOfOleDays(c.days));
-    const char* code = c.mode == "CW" ? "CW" : c.mode == "SSB" ? "PH" : "PM";
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "QSO: %5u %2s %s %-13s %-3s %-6s %-13s %-3s %s\r\n",
-                  c.frequencyHz / 1000u, code,
-                  (stamp.substr(0, 10) + " " + stamp.substr(11, 2) +
-                   stamp.substr(14, 2)).c_str(),
-                  me.call.c_str(), c.rstSent.c_str(), c.exchSent.c_str(),
-                  c.call.c_str(), c.rstReceived.c_str(),
-                  c.exchReceived.c_str());
-    text += line;
-  }
-  return text + "END-OF-LOG:\r\n";
-}
-
-std::string CallHistoryText(const Contest& contest) {
-  std::string text;
-  for (const Station& s : contest.stations)
-    if (!s.member.empty()) text += s.call + "," + s.member + "\n";
-  return text;
 }
 
 std::string Describe(const Contest& contest, const Expected& e) {

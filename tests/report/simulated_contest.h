@@ -39,8 +39,8 @@ struct Options {
   int bustedCalls = 1;
   int droppedContacts = 1;
   int wrongExchanges = 1;
-  int clocksOff = 1;      // one side's time 10 minutes late
-  int oneSided = 1;       // a contact only one side logged, never made
+  int clocksOff = 1;  // one side's time 10 minutes late
+  int oneSided = 1;   // a contact only one side logged, never made
 };
 
 enum class Finding { kNotInLog, kBustedCall, kExchangeMismatch, kTimeShift };
@@ -56,13 +56,13 @@ struct Expected {
 };
 
 struct SimLog {
-  int station = 0;  // index into Contest::stations
+  int station = 0;                // index into Contest::stations
   std::vector<Contact> contacts;  // in time order, as the station logged
 };
 
 struct Contest {
   std::vector<Station> stations;
-  std::vector<SimLog> logs;  // one per station that sends a log
+  std::vector<SimLog> logs;        // one per station that sends a log
   std::vector<Expected> expected;  // sorted
 };
 
