@@ -17,8 +17,8 @@
 #include "operator_report.h"
 #include "plugin_calls.h"
 #include "plugin_folder.h"
-#include "report_json.h"
 #include "report_log.h"
+#include "report_output.h"
 #include "report_pages.h"
 #include "simulated_contest.h"
 
@@ -46,8 +46,10 @@ int OperatorPages(const std::string& out) {
   report::OperatorReport r;
   if (!report::BuildOperatorReport(log, own, &folder.module(), &r, &error))
     return Fail(error);
-  WriteFile(out + "/operator.html", report::OperatorPage(r));
-  WriteFile(out + "/operator.json", report::OperatorJson(r));
+  WriteFile(out + "/operator.html",
+            report::RenderOperator(r, report::ReportFormat::kHtml));
+  WriteFile(out + "/operator.json",
+            report::RenderOperator(r, report::ReportFormat::kJson));
 
   // A direct run: the module's text and which contacts it accepted.
   CallReset(folder.entries(), own, false);
@@ -112,18 +114,15 @@ int CommitteePages(const std::string& out) {
   report::CommitteeReport r;
   report::RunCommittee(paths, &folder.module(), {}, &r);
 
-  const std::string pages = out + "/committee";
-  std::filesystem::create_directories(pages);
-  WriteFile(pages + "/" + report::kCommitteeResultsPage,
-            report::CommitteeResultsPage(r));
+  if (!report::WriteCommitteeOutput(r, out + "/committee",
+                                    report::ReportFormat::kHtml, &error) ||
+      !report::WriteCommitteeOutput(r, out, report::ReportFormat::kJson,
+                                    &error))
+    return Fail(error);
   nlohmann::json checkPages = nlohmann::json::array();
   for (std::size_t i = 0; i < r.logs.size(); ++i) {
-    if (!r.logs[i].readable) continue;
-    WriteFile(pages + "/" + report::CheckPageName(r, i),
-              report::CommitteeCheckPage(r, i));
-    checkPages.push_back(report::CheckPageName(r, i));
+    if (r.logs[i].readable) checkPages.push_back(report::CheckPageName(r, i));
   }
-  WriteFile(out + "/committee.json", report::CommitteeJson(r));
 
   // The scores of a direct run per ADIF log, and the truth's findings.
   nlohmann::json scores = nlohmann::json::object();

@@ -1,6 +1,10 @@
+#include "report_output.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "cross_check.h"
 #include "html_page.h"
@@ -163,6 +167,32 @@ TEST(ReportOutputTest, CommitteeJsonListsFindingsAndMalformedLogs) {
   EXPECT_EQ("notInLog", doc["logs"][1]["findings"][0]["verdict"]);
   EXPECT_EQ("QQ2BBB", doc["logs"][1]["findings"][0]["otherLog"]);
   EXPECT_EQ(0u, doc["logs"][2]["findings"].size());
+
+  // The folder a committee gets: the results page and a check page per
+  // readable log, or the one JSON file.
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / "zmt-report-output").string();
+  std::filesystem::remove_all(folder);
+  std::string error;
+  ASSERT_TRUE(
+      WriteCommitteeOutput(r, folder + "/html", ReportFormat::kHtml, &error))
+      << error;
+  ASSERT_TRUE(
+      WriteCommitteeOutput(r, folder + "/json", ReportFormat::kJson, &error))
+      << error;
+  std::set<std::string> files;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file())
+      files.insert(entry.path().lexically_relative(folder).generic_string());
+  EXPECT_EQ((std::set<std::string>{
+                "html/index.html", "html/check-0002-QQ1AAA.html",
+                "html/check-0003-QQ2BBB.html", "json/committee.json"}),
+            files);
+  std::filesystem::remove_all(folder);
+  EXPECT_FALSE(WriteCommitteeOutput(r, "/proc/zmt-report-output",
+                                    ReportFormat::kHtml, &error));
+  EXPECT_EQ(0u, error.find("/proc/zmt-report-output"));
 
   const std::string page = CommitteeResultsPage(r);
   EXPECT_NE(std::string::npos, page.find("record 2 (line 9), field FREQ: bad"));
