@@ -17,8 +17,8 @@ std::string Cell(const std::string& html, bool text = false) {
 // "+10 min", "-6 min 30 s": a signed offset.
 std::string Minutes(int64_t seconds) {
   const int64_t size = seconds < 0 ? -seconds : seconds;
-  std::string text = (seconds < 0 ? "-" : "+") + std::to_string(size / 60) +
-                     " min";
+  std::string text =
+      (seconds < 0 ? "-" : "+") + std::to_string(size / 60) + " min";
   if (size % 60 != 0) text += " " + std::to_string(size % 60) + " s";
   return text;
 }

@@ -80,6 +80,13 @@ std::string BandTable(const OperatorReport& r) {
 
 std::string RateCharts(const OperatorReport& r) {
   std::string html = "<section><h2>Contacts per hour</h2>\n";
+  if (r.hoursLeftOut) {
+    return html + "<p class=\"bad\">The log's times run from " +
+           Escape(FormatMinute(r.firstTime)) + " to " +
+           Escape(FormatMinute(r.lastTime)) +
+           ", more than a month: the hourly charts are left out. Look for a "
+           "mistyped date.</p></section>\n";
+  }
   if (r.hours.empty()) {
     return html + "<p>No accepted contact has a time.</p></section>\n";
   }

@@ -10,6 +10,11 @@ namespace zmtcup {
 namespace report {
 namespace {
 
+// A contest lasts a day or two; a log whose times spread over more than a
+// month (a mistyped year) gets no hourly charts rather than one bar for
+// every hour in between.
+constexpr int64_t kMaxHours = 31 * 24;
+
 int64_t FloorHour(int64_t seconds) {
   const int64_t q = seconds / 3600;
   return (seconds % 3600 != 0 && seconds < 0 ? q - 1 : q) * 3600;
@@ -72,41 +77,35 @@ bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
   report->own = own;
   report->contactsRead = log.contacts.size();
 
-  bool anyTime = false;
-  int64_t firstHour = 0, lastHour = 0, lastTime = 0;
-  for (const Contact& c : log.contacts) {
-    if (!c.hasTime) continue;
-    const int64_t t = SecondsOfOleDays(c.days);
-    const int64_t hour = FloorHour(t);
-    if (!anyTime || hour < firstHour) firstHour = hour;
-    if (!anyTime || hour > lastHour) lastHour = hour;
-    if (!anyTime || t > lastTime) lastTime = t;
-    anyTime = true;
+  std::vector<int64_t> times;
+  for (const Contact& c : log.contacts)
+    if (c.hasTime) times.push_back(SecondsOfOleDays(c.days));
+  std::sort(times.begin(), times.end());
+  const bool anyTime = !times.empty();
+  const int64_t firstHour = anyTime ? FloorHour(times.front()) : 0;
+  const int64_t lastHour = anyTime ? FloorHour(times.back()) : 0;
+  if (anyTime) {
+    report->firstTime = times.front();
+    report->lastTime = times.back();
   }
+  report->hoursLeftOut = anyTime && (lastHour - firstHour) / 3600 >= kMaxHours;
+  const bool hourly = anyTime && !report->hoursLeftOut;
 
   // One fresh run per hour but the last, which the whole log's run ends.
   // An hour without contacts has the result of the hour before it.
-  if (anyTime) {
-    bool havePrevious = false;
-    for (int64_t hour = firstHour; hour < lastHour; hour += 3600) {
-      const int64_t end = hour + 3600;
-      bool newContacts = !havePrevious;
-      for (const Contact& c : log.contacts) {
-        if (!c.hasTime) continue;
-        const int64_t t = SecondsOfOleDays(c.days);
-        if (t >= hour && t < end) newContacts = true;
-      }
-      if (!newContacts) {
-        ScorePoint same = report->scoreOverTime.back();
-        same.end = end;
-        report->scoreOverTime.push_back(same);
-        continue;
-      }
-      ResultsTable table;
-      if (!ResultBefore(log, own, end, module, &table, error)) return false;
-      report->scoreOverTime.push_back(PointOf(table, end, false));
-      havePrevious = true;
+  for (int64_t hour = firstHour; hourly && hour < lastHour; hour += 3600) {
+    const int64_t end = hour + 3600;
+    const auto inHour = std::lower_bound(times.begin(), times.end(), hour);
+    if (!report->scoreOverTime.empty() &&
+        (inHour == times.end() || *inHour >= end)) {
+      ScorePoint same = report->scoreOverTime.back();
+      same.end = end;
+      report->scoreOverTime.push_back(same);
+      continue;
     }
+    ResultsTable table;
+    if (!ResultBefore(log, own, end, module, &table, error)) return false;
+    report->scoreOverTime.push_back(PointOf(table, end, false));
   }
 
   // The whole log, with the call check asked before each contact as the
@@ -160,10 +159,10 @@ bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
   for (const ResultsRow& row : report->results.bands)
     report->bands.push_back(row.band);
   report->scoreOverTime.push_back(
-      PointOf(report->results, anyTime ? lastHour + 3600 : 0, true));
+      PointOf(report->results, hourly ? lastHour + 3600 : 0, true));
 
   // Accepted contacts per hour, by band and by mode.
-  if (anyTime) {
+  if (hourly) {
     for (int64_t hour = firstHour; hour <= lastHour; hour += 3600) {
       HourActivity activity;
       activity.start = hour;
@@ -178,6 +177,7 @@ bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
       ++report->acceptedWithoutTime;
       continue;
     }
+    if (!hourly) continue;
     HourActivity& hour = report->hours[static_cast<std::size_t>(
         (FloorHour(SecondsOfOleDays(c.days)) - firstHour) / 3600)];
     const auto band =

@@ -63,6 +63,10 @@ struct OperatorReport {
   std::vector<std::string> bands;  // the results' band rows, in their order
   std::size_t contactsRead = 0, accepted = 0, refused = 0;
   std::size_t acceptedWithoutTime = 0;
+  // The earliest and latest contact times; no hourly charts when they lie
+  // more than a month apart (`hours` empty, one whole-log score point).
+  int64_t firstTime = 0, lastTime = 0;
+  bool hoursLeftOut = false;
   std::vector<HourActivity> hours;  // every hour from the first to the last
   std::vector<ScorePoint> scoreOverTime;
   std::vector<NewMultiplier> newMultipliers;

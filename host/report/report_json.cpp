@@ -99,6 +99,7 @@ Json Findings(const CommitteeReport& r, const CommitteeLog& log) {
 }  // namespace
 
 std::string OperatorJson(const OperatorReport& r) {
+  const bool hasTimes = !r.hours.empty() || r.hoursLeftOut;
   Json bands = Json::array();
   for (const std::string& b : r.bands) bands.push_back(Utf8Of(b));
   Json hours = Json::array();
@@ -146,21 +147,25 @@ std::string OperatorJson(const OperatorReport& r) {
                            {"band", Utf8Of(p.band)},
                            {"mode", Utf8Of(p.mode)}});
   }
-  Json doc{{"log", Utf8OfName(r.logPath)},
-           {"ownCall", Utf8Of(r.own.call)},
-           {"resultsText", Utf8Of(r.resultsText)},
-           {"results", Results(r.results)},
-           {"contactsRead", r.contactsRead},
-           {"accepted", r.accepted},
-           {"refused", r.refused},
-           {"acceptedWithoutTime", r.acceptedWithoutTime},
-           {"bands", bands},
-           {"hours", hours},
-           {"scoreOverTime", score},
-           {"newMultipliers", mults},
-           {"checkReport", Utf8OfName(r.checkReportName)},
-           {"refusedByReason", refused},
-           {"repeats", repeats}};
+  Json doc{
+      {"log", Utf8OfName(r.logPath)},
+      {"ownCall", Utf8Of(r.own.call)},
+      {"resultsText", Utf8Of(r.resultsText)},
+      {"results", Results(r.results)},
+      {"contactsRead", r.contactsRead},
+      {"accepted", r.accepted},
+      {"refused", r.refused},
+      {"acceptedWithoutTime", r.acceptedWithoutTime},
+      {"firstTime", hasTimes ? Json(FormatMinute(r.firstTime)) : Json(nullptr)},
+      {"lastTime", hasTimes ? Json(FormatMinute(r.lastTime)) : Json(nullptr)},
+      {"hoursLeftOut", r.hoursLeftOut},
+      {"bands", bands},
+      {"hours", hours},
+      {"scoreOverTime", score},
+      {"newMultipliers", mults},
+      {"checkReport", Utf8OfName(r.checkReportName)},
+      {"refusedByReason", refused},
+      {"repeats", repeats}};
   return doc.dump(2) + "\n";
 }
 

@@ -156,19 +156,29 @@ TEST_F(OperatorReportTest, SmallLogThroughTheModule) {
             r.refusals[1].lines);
 }
 
-TEST_F(OperatorReportTest, LogsWithoutTimes) {
+TEST_F(OperatorReportTest, LogsWithoutHourlyCharts) {
   struct Case {
     const char* name;
     std::vector<Contact> contacts;
-    std::size_t accepted;
+    std::size_t accepted, untimed;
     int32_t score;
+    bool hoursLeftOut;
   };
   Contact untimed = At(10, 5, "QQ1AAA", "20", "CW", 30, "SP");
   untimed.hasTime = false;
+  Contact yearEarlier = At(10, 5, "QQ1AAB", "20", "CW", 31, "SP");
+  yearEarlier.days -= 365;
   const Case cases[] = {
-      {"no contacts", {}, 0, 0},
+      {"no contacts", {}, 0, 0, 0, false},
       // 5 points, one ITU multiplier
-      {"one contact without a time", {untimed}, 1, 5},
+      {"one contact without a time", {untimed}, 1, 1, 5, false},
+      // 10 points, two ITU multipliers
+      {"a mistyped year",
+       {At(10, 5, "QQ1AAA", "20", "CW", 30, "SP"), yearEarlier},
+       2,
+       0,
+       20,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,7 +189,8 @@ TEST_F(OperatorReportTest, LogsWithoutTimes) {
     ASSERT_TRUE(BuildOperatorReport(log, Own(), &folder_.module(), &r, &error))
         << error;
     EXPECT_EQ(c.accepted, r.accepted);
-    EXPECT_EQ(c.accepted, r.acceptedWithoutTime);
+    EXPECT_EQ(c.untimed, r.acceptedWithoutTime);
+    EXPECT_EQ(c.hoursLeftOut, r.hoursLeftOut);
     EXPECT_TRUE(r.hours.empty());
     ASSERT_EQ(1u, r.scoreOverTime.size());
     EXPECT_TRUE(r.scoreOverTime[0].wholeLog);
