@@ -30,16 +30,20 @@ double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-// The peak resident memory in MiB from /proc, or -1 where there is none.
-double PeakMemoryMiB() {
+// A memory figure of /proc/self/status in MiB ("VmHWM:" the peak,
+// "VmRSS:" the present), or -1 where there is none.
+double MemoryMiB(const char* key) {
   std::ifstream status("/proc/self/status");
   std::string line;
+  const std::size_t length = std::strlen(key);
   while (std::getline(status, line)) {
-    if (line.compare(0, 6, "VmHWM:") == 0)
-      return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    if (line.compare(0, length, key) == 0)
+      return std::strtod(line.c_str() + length, nullptr) / 1024.0;
   }
   return -1;
 }
+
+double PeakMemoryMiB() { return MemoryMiB("VmHWM:"); }
 
 void Write(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -109,15 +113,16 @@ int main(int argc, char** argv) {
       "(generated in %.1f s)\n",
       checkLogs.size(), total, contest.expected.size(), Seconds(start));
 
+  const double before = MemoryMiB("VmRSS:");
   start = Clock::now();
   const zmtcup::report::CrossCheck check =
       zmtcup::report::CrossCheckLogs(checkLogs, {});
   const double checkSeconds = Seconds(start);
   const bool exact = zmtcup::sim::FindingsOf(check) == contest.expected;
   std::printf(
-      "cross-check: %.2f s, findings %s the injected faults, "
-      "peak memory %.0f MiB\n",
-      checkSeconds, exact ? "exactly" : "NOT", PeakMemoryMiB());
+      "cross-check: %.2f s, findings %s the injected faults, %.0f MiB held "
+      "before it, peak %.0f MiB\n",
+      checkSeconds, exact ? "exactly" : "NOT", before, PeakMemoryMiB());
   if (!exact) return 1;
   if (scoreDir.empty()) return 0;
 
