@@ -56,12 +56,6 @@ uint64_t Pair(uint32_t high, int32_t low) {
   return Pair(high, static_cast<uint32_t>(low));
 }
 
-template <typename Counts>
-void Forget(Counts* counts, uint64_t key) {
-  auto found = counts->find(key);
-  if (found != counts->end() && --found->second == 0) counts->erase(found);
-}
-
 bool SameContact(const QsoRecord& r, const std::string& call,
                  const std::string& band, const std::string& mode) {
   return r.call == call && r.band == band && r.mode == mode;
@@ -84,22 +78,6 @@ Refusal CheckContact(const std::string& mode, const std::string& exchSent,
   if (!IsContestMode(mode)) return Refusal::kNoContestMode;
   if (exchReceived.empty() || exchSent.empty()) return Refusal::kNoRxNumber;
   return Refusal::kNone;
-}
-
-uint32_t TextNumbers::Enter(const std::string& text) {
-  return numbers_.emplace(text, static_cast<uint32_t>(numbers_.size()))
-      .first->second;
-}
-
-bool TextNumbers::Find(const std::string& text, uint32_t* number) const {
-  auto found = numbers_.find(text);
-  if (found == numbers_.end()) return false;
-  *number = found->second;
-  return true;
-}
-
-std::size_t Ledger::PairHash::operator()(uint64_t pair) const {
-  return static_cast<std::size_t>(Mix(0, pair));
 }
 
 const QsoRecord& Ledger::RecordView::back() const {
@@ -143,8 +121,8 @@ void Ledger::Index(uint32_t slot) {
   const Keys& keys = keys_[slot];
   if (!std::isnan(record.time.days)) byIdentity_.Insert(identities_[slot], slot);
   byContact_.Insert(ContactHash(record.call, record.band, record.mode), slot);
-  ++memberCounts_[Pair(keys.band, keys.member)];
-  ++zoneCounts_[Pair(keys.band, keys.ituZone)];
+  memberCounts_.Add(Pair(keys.band, keys.member));
+  zoneCounts_.Add(Pair(keys.band, keys.ituZone));
 }
 
 template <typename Visit>
@@ -169,8 +147,8 @@ bool Ledger::RemoveFirst(const std::string& call, const std::string& mode,
   Keys& keys = keys_[first];
   byContact_.Erase(ContactHash(gone.call, gone.band, gone.mode), first);
   if (!std::isnan(gone.time.days)) byIdentity_.Erase(identities_[first], first);
-  Forget(&memberCounts_, Pair(keys.band, keys.member));
-  Forget(&zoneCounts_, Pair(keys.band, keys.ituZone));
+  memberCounts_.Remove(Pair(keys.band, keys.member));
+  zoneCounts_.Remove(Pair(keys.band, keys.ituZone));
   keys.stored = false;
   slots_[first] = QsoRecord();
   --live_;
@@ -196,8 +174,8 @@ void Ledger::CompactIfSparse() {
   identities_.resize(kept);
   byIdentity_.Clear();
   byContact_.Clear();
-  memberCounts_.clear();
-  zoneCounts_.clear();
+  memberCounts_.Clear();
+  zoneCounts_.Clear();
   for (uint32_t slot = 0; slot < kept; ++slot) Index(slot);
 }
 
@@ -210,13 +188,13 @@ bool Ledger::HasMember(const std::string& band,
                        const std::string& memberKey) const {
   uint32_t bandNumber, member;
   return bands_.Find(band, &bandNumber) && members_.Find(memberKey, &member) &&
-         memberCounts_.count(Pair(bandNumber, member)) > 0;
+         memberCounts_.Has(Pair(bandNumber, member));
 }
 
 bool Ledger::HasZone(const std::string& band, int32_t ituZone) const {
   uint32_t bandNumber;
   return bands_.Find(band, &bandNumber) &&
-         zoneCounts_.count(Pair(bandNumber, ituZone)) > 0;
+         zoneCounts_.Has(Pair(bandNumber, ituZone));
 }
 
 void StoreContact(Ledger* ledger, QsoRecord record) {

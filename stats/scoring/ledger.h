@@ -5,11 +5,12 @@
 #include <deque>
 #include <iterator>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "scoring/pair_counts.h"
 #include "scoring/qso_record.h"
 #include "scoring/slot_index.h"
+#include "scoring/text_numbers.h"
 
 namespace stats {
 
@@ -19,19 +20,6 @@ enum class Refusal { kNone, kNoContestMode, kNoRxNumber };
 // exchanges sent and received.
 Refusal CheckContact(const std::string& mode, const std::string& exchSent,
                      const std::string& exchReceived);
-
-// Distinct texts numbered in order of first appearance.
-class TextNumbers {
- public:
-  // The text's number, given it when new.
-  uint32_t Enter(const std::string& text);
-  // The text's number; false when it has none.
-  bool Find(const std::string& text, uint32_t* number) const;
-  std::size_t size() const { return numbers_.size(); }
-
- private:
-  std::unordered_map<std::string, uint32_t> numbers_;
-};
 
 // The contacts of the current scoring run, in the order they were handed
 // over, and the band texts seen since the reset. Indexed so that every
@@ -95,10 +83,6 @@ class Ledger {
   const TextNumbers& regions() const { return regions_; }
 
  private:
-  struct PairHash {
-    std::size_t operator()(uint64_t pair) const;
-  };
-
   // Calls `visit(slot)` for the stored records with this call, band and
   // mode until it returns true; returns whether one did.
   template <typename Visit>
@@ -123,8 +107,8 @@ class Ledger {
   SlotIndex byIdentity_;
   SlotIndex byContact_;
   // How many records hold each (band, member number) and (band, zone).
-  std::unordered_map<uint64_t, uint32_t, PairHash> memberCounts_;
-  std::unordered_map<uint64_t, uint32_t, PairHash> zoneCounts_;
+  PairCounts memberCounts_;
+  PairCounts zoneCounts_;
 };
 
 // The stored records in ledger order, the gaps skipped.
