@@ -37,7 +37,7 @@ std::string RenderInLocale(const OleDateTime& value) {
   parts.tm_hour = t.hour;
   parts.tm_min = t.minute;
   parts.tm_sec = t.second;
-  const bool hasDate = std::trunc(value.days) != 0.0;
+  const bool hasDate = !IsOnDayZero(t);
   const bool hasTime = t.hour != 0 || t.minute != 0 || t.second != 0;
   const char* format = hasDate && hasTime ? "%x %X" : hasDate ? "%x" : "%X";
 
