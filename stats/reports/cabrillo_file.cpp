@@ -8,8 +8,6 @@
 namespace stats {
 namespace {
 
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 bool WriteAll(std::FILE* file, const std::string& bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
@@ -37,16 +35,6 @@ bool CopyInsertFile(std::FILE* insert, std::FILE* out) {
 }  // namespace
 
 const char kCabrilloInsertFile[] = "cabrillo.ini";
-
-std::string CabrilloBaseName(const std::string& callSign) {
-  const std::string safe = SafeFileNamePart(callSign);
-  std::size_t begin = 0;
-  std::size_t end = safe.size();
-  while (begin < end && IsWhiteSpace(safe[begin])) ++begin;
-  while (end > begin && IsWhiteSpace(safe[end - 1])) --end;
-  if (begin == end) return "KESTA";
-  return safe.substr(begin, end - begin);
-}
 
 std::string CabrilloFileName(const ContestSettings& settings) {
   return settings.fileBaseName + ".cbr";

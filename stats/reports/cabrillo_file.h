@@ -11,11 +11,6 @@ namespace stats {
 // The insert file whose bytes go between the header and the QSO lines.
 extern const char kCabrilloInsertFile[];
 
-// The Cabrillo file's base name for the reset's call sign: the characters
-// a Windows file name cannot hold become "_", white space (9 to 13, 32) is
-// trimmed at both ends, and "KESTA" stands in for nothing left.
-std::string CabrilloBaseName(const std::string& callSign);
-
 // The eighteen tagged header lines (more when the address or soapbox in
 // header form has several lines), each with CR LF.
 std::string FormatCabrilloHeader(const ContestSettings& settings);

@@ -1,8 +1,8 @@
 #include "settings/contest_settings.h"
 
+#include "common/file_name.h"
 #include "frame/module_state.h"
 #include "platform/platform.h"
-#include "reports/cabrillo_file.h"
 #include "settings/multiline_forms.h"
 
 namespace stats {

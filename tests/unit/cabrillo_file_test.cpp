@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_name.h"
 #include "reports/cabrillo_export.h"
 #include "test_support.h"
 
@@ -33,10 +34,15 @@ const BaseNameCase kBaseNames[] = {
     {"inner blank kept", "QQ1 ABC", "QQ1 ABC"},
     {"empty", "", "KESTA"},
     {"all blanks", "    ", "KESTA"},
-    // Tabs and line ends are control characters: they become "_" before
-    // the trimming, as in the check report's name, and so stay.
-    {"tab and line end at the edges", "\tQQ1ABC \r\n", "_QQ1ABC __"},
-    {"only control blanks", "\v\f", "__"},
+    // White space at the edges is trimmed before the rest is made safe.
+    {"leading tab", "\tQQ1ABC", "QQ1ABC"},
+    {"only tabs", "\t\t", "KESTA"},
+    {"tab and line end at the edges", "\tQQ1ABC \r\n", "QQ1ABC"},
+    {"only control blanks", "\v\f", "KESTA"},
+    {"inner tab made safe", "QQ1\tABC", "QQ1_ABC"},
+    // The separators become "_" first, so they are not trimmed away.
+    {"slash at the edge", "/QQ1ABC ", "_QQ1ABC"},
+    {"only a slash", " / ", "_"},
 };
 
 TEST(CabrilloFileTest, BaseName) {
