@@ -4,6 +4,7 @@
 
 #include "common/file_name.h"
 #include "platform/platform.h"
+#include "reports/cabrillo_text.h"
 
 namespace stats {
 namespace {
@@ -32,6 +33,13 @@ bool CopyInsertFile(std::FILE* insert, std::FILE* out) {
   return true;
 }
 
+// A single-line header value after its tag. The address and the soapbox
+// are not made one line: in header form their line breaks are the
+// intended "\r\nADDRESS: " and "\r\nSOAPBOX: " ones.
+std::string Tagged(const char* tag, const std::string& value) {
+  return tag + CabrilloOneLine(value) + "\r\n";
+}
+
 }  // namespace
 
 const char kCabrilloInsertFile[] = "cabrillo.ini";
@@ -45,19 +53,19 @@ std::string FormatCabrilloHeader(const ContestSettings& s) {
   header += "START-OF-LOG: 3.0\r\n";
   header += "CONTEST: ZMT CUP\r\n";
   header += "CREATED-BY: Dorv \r\n";
-  header += "CALLSIGN: " + s.callsign + "\r\n";
-  header += "CATEGORY-OPERATOR: " + s.categoryOperator + "\r\n";
-  header += "CATEGORY-BAND: " + s.categoryBand + "\r\n";
-  header += "CATEGORY-MODE: " + s.categoryMode + "\r\n";
-  header += "CATEGORY-POWER: " + s.categoryPower + "\r\n";
+  header += Tagged("CALLSIGN: ", s.callsign);
+  header += Tagged("CATEGORY-OPERATOR: ", s.categoryOperator);
+  header += Tagged("CATEGORY-BAND: ", s.categoryBand);
+  header += Tagged("CATEGORY-MODE: ", s.categoryMode);
+  header += Tagged("CATEGORY-POWER: ", s.categoryPower);
   header += "CATEGORY-OVERLAY:\r\n";
-  header += "CATEGORY-ASSISTED: " + s.categoryAssisted + "\r\n";
-  header += "CATEGORY-TRANSMITTER: " + s.categoryTransmitter + "\r\n";
-  header += "EMAIL: " + s.email + "\r\n";
-  header += "OPERATORS: " + s.operators + "\r\n";
-  header += "CLAIMED-SCORE: " + s.claimed + "\r\n";
-  header += "CLUB: " + s.club + "\r\n";
-  header += "NAME: " + s.name + "\r\n";
+  header += Tagged("CATEGORY-ASSISTED: ", s.categoryAssisted);
+  header += Tagged("CATEGORY-TRANSMITTER: ", s.categoryTransmitter);
+  header += Tagged("EMAIL: ", s.email);
+  header += Tagged("OPERATORS: ", s.operators);
+  header += Tagged("CLAIMED-SCORE: ", s.claimed);
+  header += Tagged("CLUB: ", s.club);
+  header += Tagged("NAME: ", s.name);
   header += "ADDRESS: " + s.address + "\r\n";
   header += "SOAPBOX: " + s.soapbox + "\r\n";
   return header;

@@ -110,6 +110,45 @@ TEST(CabrilloFileTest, HeaderWithMultiLineValuesInHeaderForm) {
             FormatCabrilloHeader(s));
 }
 
+// A single-line header value cannot end its line and forge another one:
+// its control characters become blanks. The address and the soapbox keep
+// the line breaks of their header form.
+TEST(CabrilloFileTest, SingleLineHeaderValuesStayOnTheirLine) {
+  struct Field {
+    const char* tag;
+    std::string ContestSettings::*value;
+  };
+  const Field fields[] = {
+      {"CALLSIGN", &ContestSettings::callsign},
+      {"CATEGORY-OPERATOR", &ContestSettings::categoryOperator},
+      {"CATEGORY-BAND", &ContestSettings::categoryBand},
+      {"CATEGORY-MODE", &ContestSettings::categoryMode},
+      {"CATEGORY-POWER", &ContestSettings::categoryPower},
+      {"CATEGORY-ASSISTED", &ContestSettings::categoryAssisted},
+      {"CATEGORY-TRANSMITTER", &ContestSettings::categoryTransmitter},
+      {"EMAIL", &ContestSettings::email},
+      {"OPERATORS", &ContestSettings::operators},
+      {"CLAIMED-SCORE", &ContestSettings::claimed},
+      {"CLUB", &ContestSettings::club},
+      {"NAME", &ContestSettings::name},
+  };
+  for (const Field& field : fields) {
+    SCOPED_TRACE(field.tag);
+    ContestSettings s = Station();
+    s.*field.value = "A\r\nCLAIMED-SCORE: 1\x1a\x7f\tB\n";
+    const std::string header = FormatCabrilloHeader(s);
+    EXPECT_NE(std::string::npos,
+              header.find(std::string("\r\n") + field.tag +
+                          ": A  CLAIMED-SCORE: 1   B \r\n"));
+    EXPECT_EQ(std::string::npos, header.find("\nCLAIMED-SCORE: 1"));
+  }
+  ContestSettings s = Station();
+  s.address = "12 Main St\r\nADDRESS: Springfield";
+  EXPECT_NE(std::string::npos,
+            FormatCabrilloHeader(s).find(
+                "\r\nADDRESS: 12 Main St\r\nADDRESS: Springfield\r\n"));
+}
+
 TEST(CabrilloFileTest, EmptyValuesKeepTagAndBlank) {
   ContestSettings empty;
   const std::string header = FormatCabrilloHeader(empty);
