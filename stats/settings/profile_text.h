@@ -11,7 +11,8 @@ namespace stats {
 // same bytes on disk as GetPrivateProfileStringA/WritePrivateProfileStringA:
 // - lines are split at LF; blanks, tabs, CR, the other control blanks and
 //   Ctrl-Z around a line, a name or a value do not count, empty lines vanish;
-// - section and key names match without regard to ASCII case;
+// - section and key names match without regard to ASCII case; "[]" heads a
+//   section of its own, with an empty name;
 // - a line without "=" is kept as it is, but has no value;
 // - written back, every line is "name=value" or "[section]" with CR LF.
 class ProfileText {
@@ -39,7 +40,9 @@ class ProfileText {
     std::string value;
   };
   struct Section {
-    // Empty for the lines before the first section header.
+    // False only for the lines before the first section header, which
+    // are written back without one.
+    bool headed = false;
     std::string name;
     std::vector<Entry> entries;
   };

@@ -56,6 +56,32 @@ TEST(ProfileTextTest, ReadingTrimsAndMatchesWithoutCase) {
   }
 }
 
+// "[]" heads a section of its own: its keys stay under it after a write
+// and are not read as keys of the section above.
+TEST(ProfileTextTest, EmptySectionNameIsASectionOfItsOwn) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"after ours", "[Settings]\r\nA=1\r\n[]\r\nB=2\r\n",
+       "[Settings]\r\nA=1\r\nClaimed=7\r\n[]\r\nB=2\r\n"},
+      {"before ours", "[]\r\nB=2\r\n[Settings]\r\nA=1\r\n",
+       "[]\r\nB=2\r\n[Settings]\r\nA=1\r\nClaimed=7\r\n"},
+      {"after lines without a section", "B=0\r\n[]\r\nB=2\r\n",
+       "B=0\r\n[]\r\nB=2\r\n[Settings]\r\nClaimed=7\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProfileText profile = ProfileText::Parse(c.file);
+    EXPECT_EQ("fallback", profile.Get("Settings", "B", "fallback"));
+    EXPECT_TRUE(profile.Set("Settings", "Claimed", "7"));
+    EXPECT_EQ(c.written, profile.Serialize());
+    EXPECT_EQ(c.written, ProfileText::Parse(profile.Serialize()).Serialize());
+  }
+}
+
 TEST(ProfileTextTest, FallbackLosesTrailingBlanks) {
   EXPECT_EQ("QQ1ABC",
             ProfileText::Parse("").Get("Settings", "Operators", "QQ1ABC  "));
