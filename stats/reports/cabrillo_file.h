@@ -17,9 +17,10 @@ std::string FormatCabrilloHeader(const ContestSettings& settings);
 
 // Writes `<fileBaseName>.cbr` in the current directory: header, the insert
 // file's bytes (the insert file is created empty when missing), the QSO
-// lines and END-OF-LOG. The new log is written to a temporary file beside
-// it and replaces the old one only when complete; on failure the old log
-// stays as it was and the temporary file is removed. Returns false then.
+// lines and END-OF-LOG. The log replaces the old one in one step, and only
+// when it is complete (System::ReplaceFileContents). Returns false, with
+// the old log as it was, when it cannot be written or the insert file
+// cannot be read to its end.
 bool WriteCabrilloFile(const ContestSettings& settings,
                        const std::vector<std::string>& lines);
 

@@ -93,6 +93,10 @@ std::string ProfileText::Get(const std::string& sectionName,
       return value;
     }
   }
+  return MissingValue(fallback);
+}
+
+std::string ProfileText::MissingValue(const std::string& fallback) {
   std::size_t end = fallback.size();
   while (end > 0 && fallback[end - 1] == ' ') --end;
   return fallback.substr(0, end);

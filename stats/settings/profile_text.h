@@ -25,6 +25,10 @@ class ProfileText {
   std::string Get(const std::string& section, const std::string& key,
                   const std::string& fallback) const;
 
+  // The value that a missing key reads as: `fallback` less its trailing
+  // blanks.
+  static std::string MissingValue(const std::string& fallback);
+
   // Sets the value (less its leading blanks), adding the section at the end
   // of the file and the key at the end of its section when they are new.
   // Returns false when the key already held exactly this value.

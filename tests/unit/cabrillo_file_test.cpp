@@ -177,7 +177,8 @@ TEST_F(CabrilloWriteTest, HeaderInsertLinesAndEnd) {
             dir_.Read("QQ1ABC.cbr"));
   EXPECT_EQ("SOAPBOX: from the insert file\r\nX-TAG: 1",
             dir_.Read("cabrillo.ini"));
-  EXPECT_FALSE(dir_.Exists("QQ1ABC.cbr.tmp"));
+  EXPECT_EQ((std::vector<std::string>{"QQ1ABC.cbr", "cabrillo.ini"}),
+            dir_.List());
 }
 
 TEST_F(CabrilloWriteTest, MissingInsertFileIsCreatedEmpty) {
@@ -199,12 +200,41 @@ TEST_F(CabrilloWriteTest, ExistingLogIsReplacedNotAppended) {
   EXPECT_EQ(header_ + "QSO: new\r\nEND-OF-LOG:\r\n", dir_.Read("QQ1ABC.cbr"));
 }
 
-TEST_F(CabrilloWriteTest, FailedReplaceKeepsOldLogAndRemovesTemporary) {
+TEST_F(CabrilloWriteTest, FailedReplaceKeepsOldLog) {
   dir_.Write("QQ1ABC.cbr", "old log\r\n");
   system_.failReplaceFile = true;
   EXPECT_FALSE(WriteCabrilloFile(settings_, {"QSO: new\r\n"}));
   EXPECT_EQ("old log\r\n", dir_.Read("QQ1ABC.cbr"));
-  EXPECT_FALSE(dir_.Exists("QQ1ABC.cbr.tmp"));
+  EXPECT_EQ((std::vector<std::string>{"QQ1ABC.cbr", "cabrillo.ini"}),
+            dir_.List());
+}
+
+// Anything but a file of the insert file's name is neither read nor
+// touched, and the log goes on without an insert.
+TEST_F(CabrilloWriteTest, InsertFileThatIsNoFileGivesNothing) {
+  for (const char* kind : {"folder", "fifo"}) {
+    SCOPED_TRACE(kind);
+    ScratchDir dir;
+    if (std::string(kind) == "folder") {
+      dir.MakeFolder("cabrillo.ini");
+    } else {
+      dir.MakeFifo("cabrillo.ini");
+    }
+    ASSERT_TRUE(WriteCabrilloFile(settings_, {"QSO: new\r\n"}));
+    EXPECT_EQ(header_ + "QSO: new\r\nEND-OF-LOG:\r\n", dir.Read("QQ1ABC.cbr"));
+    EXPECT_EQ(kind, dir.KindOf("cabrillo.ini"));
+  }
+}
+
+// An insert file that fails part way would give a cut log that passes for
+// a whole one: no log, and the old one stays.
+TEST_F(CabrilloWriteTest, InsertFileReadErrorFailsTheLog) {
+  dir_.Write("QQ1ABC.cbr", "old log\r\n");
+  dir_.MakeLink("cabrillo.ini", "/proc/self/mem");
+  EXPECT_FALSE(WriteCabrilloFile(settings_, {"QSO: new\r\n"}));
+  EXPECT_EQ("old log\r\n", dir_.Read("QQ1ABC.cbr"));
+  EXPECT_EQ((std::vector<std::string>{"QQ1ABC.cbr", "cabrillo.ini"}),
+            dir_.List());
 }
 
 TEST_F(CabrilloWriteTest, UncreatableFileFails) {
