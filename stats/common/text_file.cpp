@@ -2,32 +2,17 @@
 
 namespace stats {
 
-TextModeReader::~TextModeReader() {
-  if (file_) std::fclose(file_);
-}
-
-int TextModeReader::Next() {
-  if (ended_ || !file_) return EOF;
-  int c = pending_ != EOF ? pending_ : std::fgetc(file_);
-  pending_ = EOF;
-  if (c == EOF || c == 0x1a) {
-    ended_ = true;
-    return EOF;
-  }
-  if (c == '\r') {
-    int after = std::fgetc(file_);
-    if (after == '\n') return '\n';
-    pending_ = after;
-  }
-  return c;
-}
-
 bool TextModeReader::ReadChunk(std::size_t maxChars, std::string* chunk) {
   chunk->clear();
-  while (chunk->size() < maxChars) {
-    int c = Next();
-    if (c == EOF) break;
-    chunk->push_back(static_cast<char>(c));
+  const std::size_t size = bytes_.size();
+  while (!ended_ && chunk->size() < maxChars) {
+    if (at_ >= size || bytes_[at_] == '\x1a') {
+      ended_ = true;
+      break;
+    }
+    char c = bytes_[at_++];
+    if (c == '\r' && at_ < size && bytes_[at_] == '\n') c = bytes_[at_++];
+    chunk->push_back(c);
     if (c == '\n') break;
   }
   return !chunk->empty();

@@ -1,32 +1,27 @@
 #ifndef STATS_COMMON_TEXT_FILE_H_
 #define STATS_COMMON_TEXT_FILE_H_
 
-#include <cstdio>
+#include <cstddef>
 #include <string>
 
 namespace stats {
 
-// Reads a file the way the Windows C runtime reads one opened in text
-// mode, on every platform alike: CR LF comes out as LF, a lone CR stays,
-// and Ctrl-Z ends the file.
+// Reads a file's bytes the way the Windows C runtime reads a file opened in
+// text mode, on every platform alike: CR LF comes out as LF, a lone CR
+// stays, and Ctrl-Z ends the file. The bytes are read whole beforehand and
+// must outlive the reader.
 class TextModeReader {
  public:
-  // Takes ownership of `file` (opened in binary mode); null reads nothing.
-  explicit TextModeReader(std::FILE* file) : file_(file) {}
-  ~TextModeReader();
-  TextModeReader(const TextModeReader&) = delete;
-  TextModeReader& operator=(const TextModeReader&) = delete;
+  explicit TextModeReader(const std::string& bytes) : bytes_(bytes) {}
 
   // Reads the next chunk of at most `maxChars` characters, stopping after a
-  // line feed, as fgets does. Returns false at the end of the file or on a
-  // read error, with nothing read.
+  // line feed, as fgets does. Returns false at the end of the file, with
+  // nothing read.
   bool ReadChunk(std::size_t maxChars, std::string* chunk);
 
  private:
-  int Next();
-
-  std::FILE* file_;
-  int pending_ = EOF;
+  const std::string& bytes_;
+  std::size_t at_ = 0;
   bool ended_ = false;
 };
 

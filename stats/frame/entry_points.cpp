@@ -129,6 +129,7 @@ int STATS_CALL AddData0(StatsText stationCall, StatsText call,
       m.ubnReport.Append(refused, refusal);
       return 0;
     }
+    CallHistory::CallScope oneCheck(&m.callHistory);
     QsoRecord record;
     record.call = Text(call);
     record.auxText = Text(auxText);
@@ -169,6 +170,7 @@ int STATS_CALL RemoveData0(StatsText, StatsText call, StatsDateTime*,
 const char* STATS_CALL GetResult0(int* scoreOut) {
   return Guarded<const char*>("", [&] {
     ModuleState& m = Module();
+    CallHistory::CallScope oneCheck(&m.callHistory);
     m.resultText.clear();
     OwnStation own;
     own.zone = m.ownZone;
@@ -200,6 +202,7 @@ int STATS_CALL CheckCall0(StatsText call, unsigned, unsigned, StatsText mode,
                           char* multiplierAlert) {
   return Guarded(0, [&] {
     ModuleState& m = Module();
+    CallHistory::CallScope oneCheck(&m.callHistory);
     CallCheckQuery query;
     query.call = Text(call);
     query.mode = Text(mode);

@@ -6,7 +6,7 @@
 
 #include "reports/ubn_report.h"
 #include "scoring/call_history.h"
-#include "scoring/qso_record.h"
+#include "scoring/ledger.h"
 #include "settings/contest_settings.h"
 
 namespace stats {

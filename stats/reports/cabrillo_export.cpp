@@ -9,7 +9,7 @@ namespace stats {
 void ExportCabrillo(const Ledger& ledger, const ContestSettings& settings,
                     std::vector<std::string>* lines) {
   lines->clear();
-  for (const QsoRecord& record : ledger.records) {
+  for (const QsoRecord& record : ledger.records()) {
     AddCabrilloQso(record, CabrilloModeCode(record.mode), settings.callsign,
                    lines);
   }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "scoring/qso_record.h"
+#include "scoring/ledger.h"
 #include "settings/contest_settings.h"
 
 namespace stats {

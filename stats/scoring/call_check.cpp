@@ -30,30 +30,16 @@ void CopyOut(const std::string& text, char* out, std::size_t limit) {
 int CheckCall(const Ledger& ledger, const CallCheckQuery& query,
               CallHistory* history, char* expectedExchange,
               char* multiplierAlert) {
-  const std::vector<QsoRecord>& records = ledger.records;
-  auto onBand = [&](auto&& extra) {
-    return std::any_of(records.begin(), records.end(),
-                       [&](const QsoRecord& r) {
-                         return r.band == query.band && extra(r);
-                       });
-  };
-  if (onBand([&](const QsoRecord& r) {
-        return r.call == query.call && r.mode == query.mode;
-      })) {
-    return kRepeat;
-  }
+  if (ledger.HasContact(query.call, query.band, query.mode)) return kRepeat;
 
   int result = kNewContact;
   const std::string zoneText = std::to_string(query.ituZone);
   const char* alert = nullptr;
   if (history->Lookup(query.call)) {
-    const std::string& number = history->value();
-    if (!onBand([&](const QsoRecord& r) { return r.memberKey == number; })) {
+    if (!ledger.HasMember(query.band, history->value())) {
       alert = kNewMemberAlert;
     }
-  } else if (!onBand([&](const QsoRecord& r) {
-               return r.ituZone == query.ituZone;
-             })) {
+  } else if (!ledger.HasZone(query.band, query.ituZone)) {
     if (query.call.empty()) return kRepeat;
     alert = kNewZoneAlert;
   }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "scoring/call_history.h"
-#include "scoring/qso_record.h"
+#include "scoring/ledger.h"
 
 namespace stats {
 

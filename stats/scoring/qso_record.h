@@ -32,13 +32,6 @@ struct QsoRecord {
 // exact floating-point equality.
 bool operator==(const QsoRecord& a, const QsoRecord& b);
 
-// The contacts of the current scoring run, in the order they were handed
-// over, and the band texts seen since the reset.
-struct Ledger {
-  std::vector<QsoRecord> records;
-  std::vector<std::string> bandList;
-};
-
 // "CW", "SSB", "BPSK63" and "BPSK62", compared exactly.
 bool IsContestMode(const std::string& mode);
 

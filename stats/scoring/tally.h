@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scoring/qso_record.h"
+#include "scoring/ledger.h"
 
 namespace stats {
 
@@ -50,7 +50,8 @@ using MemberTest = std::function<bool(const std::string& call)>;
 void SortBandList(std::vector<std::string>* bands);
 
 // Scores the ledger band by band in the order of its (now sorted) band
-// list. Contacts with an empty call sign count in no row.
+// list, going through the ledger once. Contacts with an empty call sign
+// count in no row. `isMember` is asked once per counted contact.
 Tally ComputeTally(Ledger* ledger, const OwnStation& own,
                    const MemberTest& isMember);
 

@@ -258,7 +258,8 @@ Ledger TwoContacts() {
   b.call = "QQ3GHI";
   b.mode = "BPSK62";
   b.freqKhz = 14070;
-  ledger.records = {a, b};
+  StoreContact(&ledger, a);
+  StoreContact(&ledger, b);
   return ledger;
 }
 

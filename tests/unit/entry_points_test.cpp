@@ -105,7 +105,7 @@ TEST_F(EntryPointsTest, SecondResetEmptiesLedgerBandsAndReport) {
   EXPECT_EQ(0, Add(refused));
   Reset("QQ1ABC", 29, "RR");
   EXPECT_EQ(2, system_.companionStarts);
-  EXPECT_TRUE(Module().ledger.records.empty());
+  EXPECT_TRUE(Module().ledger.records().empty());
   EXPECT_TRUE(Module().ledger.bandList.empty());
   EXPECT_EQ("ZMT CUP UBN file QQ1ABC\r\n\r\n", dir_.Read("QQ1ABC-ubn.txt"));
 }
@@ -119,8 +119,8 @@ TEST_F(EntryPointsTest, AddStoresMemberKeyAndRefusesWithCheckLines) {
   Contact noExchange;
   noExchange.received = "";
   EXPECT_EQ(0, Add(noExchange));
-  ASSERT_EQ(1u, Module().ledger.records.size());
-  const QsoRecord& stored = Module().ledger.records[0];
+  ASSERT_EQ(1u, Module().ledger.size());
+  const QsoRecord& stored = Module().ledger.records().front();
   EXPECT_EQ("7\n", stored.memberKey);
   EXPECT_EQ(14025, stored.freqKhz);
   EXPECT_EQ("aux", stored.auxText);
@@ -139,15 +139,15 @@ TEST_F(EntryPointsTest, RemoveNeedsBothExchanges) {
   Contact noSent;
   noSent.sent = "";
   EXPECT_EQ(0, Remove(noSent));
-  EXPECT_EQ(1u, Module().ledger.records.size());
+  EXPECT_EQ(1u, Module().ledger.size());
   Contact otherBand;
   otherBand.band = "40";
   EXPECT_EQ(1, Remove(otherBand));
-  EXPECT_EQ(1u, Module().ledger.records.size());
+  EXPECT_EQ(1u, Module().ledger.size());
   Contact differentTime;
   differentTime.days += 1;
   EXPECT_EQ(1, Remove(differentTime));
-  EXPECT_TRUE(Module().ledger.records.empty());
+  EXPECT_TRUE(Module().ledger.records().empty());
 }
 
 TEST_F(EntryPointsTest, ResultReturnsTextScoreAndSavesClaimed) {

@@ -215,7 +215,7 @@ TEST(LedgerTest, IdenticalRecordIsStoredOnce) {
   QsoRecord a = Contact("QQ1A", "20", "CW", 30);
   StoreContact(&ledger, a);
   StoreContact(&ledger, a);
-  EXPECT_EQ(1u, ledger.records.size());
+  EXPECT_EQ(1u, ledger.size());
   QsoRecord later = a;
   later.time.days += 1.0 / 1440;
   StoreContact(&ledger, later);
@@ -225,7 +225,7 @@ TEST(LedgerTest, IdenticalRecordIsStoredOnce) {
   QsoRecord otherStatus = a;
   otherStatus.time.status = kDateInvalid;
   StoreContact(&ledger, otherStatus);
-  EXPECT_EQ(4u, ledger.records.size());
+  EXPECT_EQ(4u, ledger.size());
   EXPECT_EQ(std::vector<std::string>{"20"}, ledger.bandList);
 }
 
@@ -242,9 +242,9 @@ TEST(LedgerTest, RemovalTakesTheFirstMatchByCallModeAndBand) {
   EXPECT_FALSE(RemoveContact(&ledger, "QQ1A", "CW", "40"));
   EXPECT_FALSE(RemoveContact(&ledger, "qq1a", "CW", "20"));
   ASSERT_TRUE(RemoveContact(&ledger, "QQ1A", "CW", "20"));
-  ASSERT_EQ(2u, ledger.records.size());
-  EXPECT_EQ("SSB", ledger.records[0].mode);
-  EXPECT_EQ("099", ledger.records[1].exchReceived);
+  ASSERT_EQ(2u, ledger.size());
+  EXPECT_EQ("SSB", ledger.records().front().mode);
+  EXPECT_EQ("099", ledger.records().back().exchReceived);
 }
 
 }  // namespace
