@@ -87,10 +87,25 @@ int64_t RecordingSystem::FileTimeGranularity(const FileStamp& stamp) {
   return real_->FileTimeGranularity(stamp);
 }
 
+namespace {
+
+// Scratch folders live in memory where the system keeps a tmpfs at
+// /dev/shm and TMPDIR names no other place: the module flushes every file
+// it replaces to the disk, milliseconds each on a real one, and scenario
+// tests replace the settings file thousands of times.
+std::filesystem::path ScratchBase() {
+  if (std::getenv("TMPDIR") == nullptr && access("/dev/shm", W_OK) == 0) {
+    return "/dev/shm";
+  }
+  return std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+
 ScratchDir::ScratchDir() {
   namespace fs = std::filesystem;
   previous_ = fs::current_path().string();
-  std::string pattern = (fs::temp_directory_path() / "zmtcup-XXXXXX").string();
+  std::string pattern = (ScratchBase() / "zmtcup-XXXXXX").string();
   if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("mkdtemp");
   path_ = pattern;
   fs::current_path(path_);
