@@ -47,7 +47,7 @@ ProfileText ProfileText::Parse(const std::string& bytes) {
       if (close != std::string::npos) {
         Section section;
         section.headed = true;
-        section.name = line.substr(1, close - 1);
+        section.name = Trim(line.substr(1, close - 1));
         profile.sections_.push_back(section);
         continue;
       }
@@ -143,6 +143,17 @@ std::string ProfileText::Serialize() const {
     }
   }
   return out;
+}
+
+std::vector<ProfileText::Key> ProfileText::Keys() const {
+  std::vector<Key> keys;
+  for (const Section& section : sections_) {
+    if (!section.headed) continue;
+    for (const Entry& entry : section.entries) {
+      if (entry.hasValue) keys.push_back(Key{section.name, entry.name});
+    }
+  }
+  return keys;
 }
 
 }  // namespace stats

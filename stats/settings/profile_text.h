@@ -37,6 +37,15 @@ class ProfileText {
 
   std::string Serialize() const;
 
+  struct Key {
+    std::string section;
+    std::string name;
+  };
+  // Every key that has a value, in file order, with the name of its
+  // section; the lines before the first section header, which no section
+  // name reaches, are left out.
+  std::vector<Key> Keys() const;
+
  private:
   struct Entry {
     std::string name;

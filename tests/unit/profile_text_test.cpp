@@ -36,6 +36,8 @@ TEST(ProfileTextTest, ReadingTrimsAndMatchesWithoutCase) {
   const Case cases[] = {
       {"plain", "[Settings]\r\nName=Ivan Petrov\r\n", "Name", "Ivan Petrov"},
       {"case of section and key", "[SETTINGS]\nname=x\n", "NAME", "x"},
+      {"blanks around a section name", "[ Settings\t]\nName=x\n", "Name",
+       "x"},
       {"blanks around name and value", "[Settings]\n  Name  =  a b  \n",
        "Name", "a b"},
       {"quotes taken off", "[Settings]\nName=\"quoted\"\n", "Name", "quoted"},
@@ -80,6 +82,19 @@ TEST(ProfileTextTest, EmptySectionNameIsASectionOfItsOwn) {
     EXPECT_EQ(c.written, profile.Serialize());
     EXPECT_EQ(c.written, ProfileText::Parse(profile.Serialize()).Serialize());
   }
+}
+
+TEST(ProfileTextTest, KeysWithValuesInFileOrder) {
+  const ProfileText profile = ProfileText::Parse(
+      "Loose=1\r\n[ A ]\r\nx=1\r\nbare\r\n[]\r\ny=\r\n[B]\r\nz=2\r\n");
+  const std::vector<ProfileText::Key> keys = profile.Keys();
+  ASSERT_EQ(3u, keys.size());
+  EXPECT_EQ("A", keys[0].section);
+  EXPECT_EQ("x", keys[0].name);
+  EXPECT_EQ("", keys[1].section);
+  EXPECT_EQ("y", keys[1].name);
+  EXPECT_EQ("B", keys[2].section);
+  EXPECT_EQ("z", keys[2].name);
 }
 
 TEST(ProfileTextTest, FallbackLosesTrailingBlanks) {
