@@ -230,7 +230,9 @@ const char* STATS_CALL GetSetName(int set) { return set == 0 ? "ZMT CUP" : ""; }
 // Windows build makes the alias in Stats.def.
 #if !defined(_WIN32)
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wattribute-alias"
+#endif
 extern "C" int GetExchgCount0(StatsText, StatsText, StatsText)
     __attribute__((alias("GetNumberOfSets")));
 #pragma GCC diagnostic pop
