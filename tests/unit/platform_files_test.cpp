@@ -80,7 +80,9 @@ TEST(PlatformFilesTest, ReplaceFileContents) {
     EXPECT_EQ(c.replaced,
               CurrentSystem().ReplaceFileContents(c.path, kNew));
     EXPECT_EQ(c.kind, dir.KindOf(c.path));
-    if (*c.contents) EXPECT_EQ(c.contents, dir.Read(c.path));
+    if (*c.contents) {
+      EXPECT_EQ(c.contents, dir.Read(c.path));
+    }
     // Nothing left behind but the file itself.
     EXPECT_EQ(Without(before, c.path), Without(dir.List(), c.path));
   }
