@@ -2,6 +2,8 @@
 #include <stdio.h>
 #include <time.h>
 
+#include <exception>
+
 #include "platform/platform.h"
 #include "platform/posix_files.h"
 #include "settings/profile_text.h"
@@ -62,45 +64,29 @@ class PosixSystem : public System {
     return path;
   }
 
+  // The profile calls answer as for a file that cannot be read, or written,
+  // when memory runs out, so a settings cycle never stops half way.
   FileRead ReadProfileValues(const std::string& modulePath,
                              const std::string& section,
                              std::vector<ProfileValue>* values) override {
-    std::string bytes;
-    FileStamp stamp;
-    const FileRead read =
-        posix::ReadRegularFile(NativePath(modulePath), &bytes, &stamp);
-    const ProfileText profile = ProfileText::Parse(bytes);
-    for (ProfileValue& entry : *values) {
-      entry.value = read == FileRead::kOk
-                        ? profile.Get(section, entry.key, entry.value)
-                        : ProfileText::MissingValue(entry.value);
-      if (entry.value.size() > kProfileValueLimit) {
-        entry.value.resize(kProfileValueLimit);
+    try {
+      return ReadProfile(modulePath, section, values);
+    } catch (const std::exception&) {
+      for (ProfileValue& entry : *values) {
+        entry.value = ProfileText::MissingValue(entry.value);
       }
+      return FileRead::kError;
     }
-    return read;
   }
 
   bool WriteProfileValues(const std::string& modulePath,
                           const std::string& section,
                           const std::vector<ProfileValue>& values) override {
-    const std::string path = NativePath(modulePath);
-    std::string bytes;
-    FileStamp stamp;
-    const FileRead read = posix::ReadRegularFile(path, &bytes, &stamp);
-    // Never rewrite the file from what was not read whole: a read error,
-    // or a regular file that cannot be opened.
-    if (read == FileRead::kError) return false;
-    if (read == FileRead::kMissing && posix::StatRegularFile(path, &stamp)) {
+    try {
+      return WriteProfile(modulePath, section, values);
+    } catch (const std::exception&) {
       return false;
     }
-    ProfileText profile = ProfileText::Parse(bytes);
-    bool changed = false;
-    for (const ProfileValue& entry : values) {
-      if (profile.Set(section, entry.key, entry.value)) changed = true;
-    }
-    if (!changed && read == FileRead::kOk) return true;
-    return posix::ReplaceFileContents(path, profile.Serialize());
   }
 
   bool ReplaceFileContents(const std::string& nativePath,
@@ -147,6 +133,46 @@ class PosixSystem : public System {
 
  private:
   static constexpr std::size_t kProfileValueLimit = 9999;
+
+  FileRead ReadProfile(const std::string& modulePath,
+                       const std::string& section,
+                       std::vector<ProfileValue>* values) {
+    std::string bytes;
+    FileStamp stamp;
+    const FileRead read =
+        posix::ReadRegularFile(NativePath(modulePath), &bytes, &stamp);
+    const ProfileText profile = ProfileText::Parse(bytes);
+    for (ProfileValue& entry : *values) {
+      entry.value = read == FileRead::kOk
+                        ? profile.Get(section, entry.key, entry.value)
+                        : ProfileText::MissingValue(entry.value);
+      if (entry.value.size() > kProfileValueLimit) {
+        entry.value.resize(kProfileValueLimit);
+      }
+    }
+    return read;
+  }
+
+  bool WriteProfile(const std::string& modulePath, const std::string& section,
+                    const std::vector<ProfileValue>& values) {
+    const std::string path = NativePath(modulePath);
+    std::string bytes;
+    FileStamp stamp;
+    const FileRead read = posix::ReadRegularFile(path, &bytes, &stamp);
+    // Never rewrite the file from what was not read whole: a read error,
+    // or a regular file that cannot be opened.
+    if (read == FileRead::kError) return false;
+    if (read == FileRead::kMissing && posix::StatRegularFile(path, &stamp)) {
+      return false;
+    }
+    ProfileText profile = ProfileText::Parse(bytes);
+    bool changed = false;
+    for (const ProfileValue& entry : values) {
+      if (profile.Set(section, entry.key, entry.value)) changed = true;
+    }
+    if (!changed && read == FileRead::kOk) return true;
+    return posix::ReplaceFileContents(path, profile.Serialize());
+  }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <exception>
 #include <string>
 
 namespace stats {
@@ -136,21 +137,27 @@ System::FileRead ReadRegularFile(const std::string& path, std::string* bytes,
     return System::FileRead::kMissing;
   }
   *stamp = StampOf(st);
-  bytes->reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      close(fd);
-      bytes->clear();
-      return System::FileRead::kError;
+  // A file too big for memory is a read that fails, not an exception that
+  // would leave the caller's work half done.
+  try {
+    bytes->reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+      const ssize_t got = read(fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) break;
+      if (got == 0) {
+        close(fd);
+        return System::FileRead::kOk;
+      }
+      bytes->append(buffer, static_cast<std::size_t>(got));
     }
-    if (got == 0) break;
-    bytes->append(buffer, static_cast<std::size_t>(got));
+  } catch (const std::exception&) {
   }
   close(fd);
-  return System::FileRead::kOk;
+  bytes->clear();
+  bytes->shrink_to_fit();
+  return System::FileRead::kError;
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes) {

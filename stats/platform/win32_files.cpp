@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <string>
 
 namespace stats {
@@ -178,20 +179,26 @@ System::FileRead ReadRegularFile(const std::string& path, std::string* bytes,
   stamp->modified = basic.LastWriteTime.QuadPart;
   stamp->changed = basic.ChangeTime.QuadPart;
   stamp->index = static_cast<uint64_t>(basic.CreationTime.QuadPart);
-  bytes->reserve(static_cast<std::size_t>(size.QuadPart));
-  char buffer[65536];
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-      CloseHandle(file);
-      bytes->clear();
-      return System::FileRead::kError;
+  // A file too big for memory is a read that fails, not an exception that
+  // would leave the caller's work half done.
+  try {
+    bytes->reserve(static_cast<std::size_t>(size.QuadPart));
+    char buffer[65536];
+    for (;;) {
+      DWORD got = 0;
+      if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) break;
+      if (got == 0) {
+        CloseHandle(file);
+        return System::FileRead::kOk;
+      }
+      bytes->append(buffer, got);
     }
-    if (got == 0) break;
-    bytes->append(buffer, got);
+  } catch (const std::exception&) {
   }
   CloseHandle(file);
-  return System::FileRead::kOk;
+  bytes->clear();
+  bytes->shrink_to_fit();
+  return System::FileRead::kError;
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes) {

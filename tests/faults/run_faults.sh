@@ -168,6 +168,19 @@ for what in folder fifo; do
   expect QQ1ABC-ubn.txt file "$new_report"
 done
 
+# The call-history file is missing to the plug-in: its message at each
+# lookup (the contact handed over, then the contact counted), and no
+# member anywhere.
+missing_history=$'File ZMT_CallHistory.txt not found. Dll incorrect worked ! \n'
+for what in folder fifo; do
+  begin "call-history-file-is-a-$what"
+  in_place_of Plugins/ZMT_CallHistory.txt $what
+  run
+  expect_run "$missing_history$missing_history$produced"
+  expect Plugins/ZMT_CallHistory.txt $what
+  expect QQ1ABC.cbr file "$log_ok"
+done
+
 # Nothing is inserted, and the log goes on.
 for what in folder fifo; do
   begin "insert-file-is-a-$what"
