@@ -1,3 +1,5 @@
+// Our own reader: no library reads ADI files record by record with the
+// place of each fault (record, line, field) that the messages need.
 #include "adif_reader.h"
 
 #include <algorithm>
@@ -20,49 +22,87 @@ bool AllDigits(const std::string& text) {
 
 enum class TagKind { kField, kEndOfHeader, kEndOfRecord, kOther };
 
-struct Tag {
+// Longest length we accept; longer values cannot be in any log we read.
+constexpr std::size_t kMaxLengthDigits = 9;
+// A tag longer than this is taken as not closed: real tags are short, and
+// the bound keeps a '<' in free text from swallowing the file.
+constexpr std::size_t kMaxTagChars = 4096;
+
+bool StartsWithNoCase(const std::string& text, const char* prefix) {
+  std::size_t i = 0;
+  for (; prefix[i] != '\0'; ++i) {
+    if (i >= text.size() ||
+        std::toupper(static_cast<unsigned char>(text[i])) != prefix[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+struct AdifReader::Tag {
   TagKind kind = TagKind::kOther;
   std::string name;  // upper case
   std::string value;
-  std::size_t end = 0;  // just past the tag and its value
+  std::size_t line = 0;
+  // Everything read after the '<', to be read again when a header's free
+  // text held a '<' that began no tag.
+  std::string consumed;
 };
 
-struct TagFault {
-  std::string field;
-  std::string message;
-};
+AdifReader::AdifReader(AdifInput* input, AdifReadOptions options)
+    : input_(input), options_(std::move(options)) {}
 
-// Longest length we accept; longer values cannot be in any log we read.
-constexpr std::size_t kMaxLengthDigits = 9;
+bool AdifReader::Fail(std::size_t line, std::size_t record,
+                      const std::string& field, const std::string& message,
+                      AdifError* error) {
+  ended_ = true;
+  error->record = record;
+  error->line = line;
+  error->field = field;
+  error->message = message;
+  return false;
+}
 
-// Parses the tag whose '<' is at `at`.
-bool ParseTag(const std::string& in, std::size_t at, Tag* tag,
-              TagFault* fault) {
-  const std::size_t close = in.find_first_of("<>", at + 1);
-  if (close == std::string::npos || in[close] == '<') {
-    fault->message = "a tag that is not closed with '>'";
+// Reads the tag whose '<' is next; fills `error` with the field and reason
+// (but not the place) when it is malformed.
+bool AdifReader::ReadTag(Tag* tag, AdifError* error) {
+  tag->line = input_->line();
+  input_->Get();  // the '<'
+  std::string& raw = tag->consumed;
+  int c;
+  while ((c = input_->Get()) != -1 && c != '>' && c != '<' &&
+         raw.size() < kMaxTagChars) {
+    raw += static_cast<char>(c);
+  }
+  if (c != '>') {
+    if (c != -1) input_->PutBack(std::string(1, static_cast<char>(c)));
+    error->message = "a tag that is not closed with '>'";
     return false;
   }
+  raw += '>';
   std::vector<std::string> parts(1);
-  for (std::size_t i = at + 1; i < close; ++i) {
-    if (in[i] == ':') {
+  for (std::size_t i = 0; i + 1 < raw.size(); ++i) {
+    if (raw[i] == ':') {
       parts.emplace_back();
     } else {
-      parts.back() += in[i];
+      parts.back() += raw[i];
     }
   }
   const std::string name = Upper(parts[0]);
-  fault->field = name;
+  error->field = name;
   if (name.empty()) {
-    fault->message = "a tag without a field name";
+    error->field.clear();
+    error->message = "a tag without a field name";
     return false;
   }
   if (name.find_first_of("{},") != std::string::npos) {
-    fault->message = "a field name may not hold '{', '}' or ','";
+    error->message = "a field name may not hold '{', '}' or ','";
     return false;
   }
   if (parts.size() > 3) {
-    fault->message = "a tag holds at most a name, a length and a type";
+    error->message = "a tag holds at most a name, a length and a type";
     return false;
   }
   tag->name = name;
@@ -70,148 +110,213 @@ bool ParseTag(const std::string& in, std::size_t at, Tag* tag,
     tag->kind = name == "EOH"   ? TagKind::kEndOfHeader
                 : name == "EOR" ? TagKind::kEndOfRecord
                                 : TagKind::kOther;
-    tag->end = close + 1;
     return true;
   }
   if (name == "EOH" || name == "EOR") {
-    fault->message = "<" + name + "> takes no length";
+    error->message = "<" + name + "> takes no length";
     return false;
   }
   const std::string& length = parts[1];
   if (!AllDigits(length) || length.size() > kMaxLengthDigits) {
-    fault->message = "the length '" + length + "' is not a number of bytes";
+    error->message = "the length '" + length + "' is not a number of bytes";
     return false;
   }
   if (parts.size() == 3 &&
       (parts[2].size() != 1 ||
        !std::isalpha(static_cast<unsigned char>(parts[2][0])))) {
-    fault->message = "the type '" + parts[2] + "' is not a single letter";
+    error->message = "the type '" + parts[2] + "' is not a single letter";
     return false;
   }
   const std::size_t size = std::stoul(length);
-  const std::size_t start = close + 1;
-  if (size > in.size() - start) {
-    fault->message =
-        "the value of " + length + " bytes runs past the end of the file";
+  const bool keep = !options_.keepField || options_.keepField(name);
+  std::string* value = keep ? &tag->value : nullptr;
+  if (input_->Take(size, value) < size) {
+    if (keep) tag->consumed += tag->value;
+    error->message =
+        input_->failed()
+            ? "the file could not be read to its end"
+            : "the value of " + length + " bytes runs past the end of the file";
     return false;
   }
   tag->kind = TagKind::kField;
-  tag->value = in.substr(start, size);
-  tag->end = start + size;
   return true;
 }
 
-class Reader {
- public:
-  Reader(const std::string& in, AdifLog* log, AdifError* error)
-      : in_(in), log_(log), error_(error) {}
-
-  bool Read() {
-    if (in_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
-    const std::size_t first = in_.find_first_not_of(" \t\r\n", pos_);
-    if (first != std::string::npos && in_.compare(first, 5, "<?xml") == 0) {
-      return Fail(first, 0, "", "an ADX (XML) file; only ADI files are read");
-    }
-    if (first != std::string::npos && in_[first] != '<') {
-      if (!ReadHeaderText()) return false;
-      headerDone_ = true;
-    }
-    return ReadRecords();
+bool AdifReader::Start(AdifError* error) {
+  started_ = true;
+  std::string head;
+  input_->Take(3, &head);
+  if (head != "\xEF\xBB\xBF") input_->PutBack(head);
+  int c;
+  while ((c = input_->Get()) == ' ' || c == '\t' || c == '\r' || c == '\n') {
   }
+  if (c == -1) return true;
+  const std::size_t line = input_->line();
+  head.assign(1, static_cast<char>(c));
+  input_->Take(12, &head);
+  input_->PutBack(head);
+  if (StartsWithNoCase(head, "<?XML")) {
+    return Fail(line, 0, "", "an ADX (XML) file; only ADI files are read",
+                error);
+  }
+  if (StartsWithNoCase(head, "START-OF-LOG:")) {
+    return Fail(line, 0, "",
+                "a Cabrillo log, which cannot be scored: its QSO lines carry "
+                "neither the worked station's region nor a member's ITU "
+                "zone; export the log from the logger as ADIF",
+                error);
+  }
+  if (c != '<') {
+    if (!ReadHeaderText(error)) return false;
+    headerDone_ = true;
+  }
+  return true;
+}
 
- private:
-  // A header that begins with free text: tags in it count only when they
-  // are well formed, since the text may hold a '<' of its own.
-  bool ReadHeaderText() {
-    for (;;) {
-      const std::size_t at = in_.find('<', pos_);
-      if (at == std::string::npos) {
-        return Fail(in_.size(), 0, "", "the header does not end with <EOH>");
-      }
-      Tag tag;
-      TagFault fault;
-      if (!ParseTag(in_, at, &tag, &fault)) {
-        pos_ = at + 1;
-        continue;
-      }
-      pos_ = tag.end;
-      if (tag.kind == TagKind::kField) log_->header[tag.name] = tag.value;
-      if (tag.kind == TagKind::kEndOfHeader) return true;
-      if (tag.kind == TagKind::kEndOfRecord) {
-        return Fail(at, 0, "", "<EOR> before the header's <EOH>");
-      }
+// A header that begins with free text: tags in it count only when they are
+// well formed, since the text may hold a '<' of its own.
+bool AdifReader::ReadHeaderText(AdifError* error) {
+  for (;;) {
+    if (!input_->SkipTo('<')) {
+      return Fail(input_->line(), 0, "", "the header does not end with <EOH>",
+                  error);
+    }
+    Tag tag;
+    AdifError fault;
+    if (!ReadTag(&tag, &fault)) {
+      input_->PutBack(tag.consumed);
+      continue;
+    }
+    if (tag.kind == TagKind::kField) header_[tag.name] = tag.value;
+    if (tag.kind == TagKind::kEndOfHeader) return true;
+    if (tag.kind == TagKind::kEndOfRecord) {
+      return Fail(tag.line, 0, "", "<EOR> before the header's <EOH>", error);
     }
   }
+}
 
-  bool ReadRecords() {
-    AdifFields current;
-    std::size_t lastTag = pos_;
-    for (;;) {
-      const std::size_t at = in_.find('<', pos_);
-      if (at == std::string::npos) break;
-      const std::size_t number = log_->records.size() + 1;
-      Tag tag;
-      TagFault fault;
-      if (!ParseTag(in_, at, &tag, &fault)) {
-        return Fail(at, number, fault.field, fault.message);
+bool AdifReader::AddField(AdifRecord* item, const Tag& tag,
+                          AdifError* error) {
+  const auto found = item->lines.find(tag.name);
+  if (found != item->lines.end()) {
+    if (options_.strict) {
+      error->message = "the field appears twice in the record";
+      return false;
+    }
+    AdifWarning warning;
+    warning.line = tag.line;
+    warning.field = tag.name;
+    warning.message = "the field appears again (first on line " +
+                      std::to_string(found->second) +
+                      "); the last value is used";
+    item->warnings.push_back(warning);
+  }
+  item->lines[tag.name] = tag.line;
+  const bool keep = !options_.keepField || options_.keepField(tag.name);
+  if (keep) item->fields[tag.name] = tag.value;
+  return true;
+}
+
+// After a fault before the first <EOR> or <EOH> of a log that begins with a
+// tag: true when an <EOH> comes before any <EOR>, so the fault lies in the
+// header. Reads on without keeping anything.
+bool AdifReader::HeaderComesFirst() {
+  while (input_->SkipTo('<')) {
+    input_->Get();
+    std::string name;
+    int c;
+    while (name.size() < 4 && (c = input_->Get()) != -1 && c != '>' &&
+           c != ':' && c != '<') {
+      name += static_cast<char>(c);
+    }
+    name = Upper(name);
+    if (name == "EOH") return true;
+    if (name == "EOR") return false;
+  }
+  return false;
+}
+
+bool AdifReader::Next(AdifRecord* record, AdifError* error) {
+  *record = AdifRecord();
+  error->message.clear();
+  if (!started_ && !Start(error)) return false;
+  if (ended_) return false;
+  AdifRecord item;
+  bool any = false;
+  std::size_t lastTagLine = input_->line();
+  // A fault before the first <EOR> or <EOH> may lie in a header that
+  // begins with a tag: it is then the header's.
+  auto place = [&](std::size_t line, const std::string& field,
+                   const std::string& message) {
+    const std::size_t number =
+        !headerDone_ && HeaderComesFirst() ? 0 : records_ + 1;
+    return Fail(line, number, field, message, error);
+  };
+  for (;;) {
+    if (!input_->SkipTo('<')) {
+      if (input_->failed()) {
+        return Fail(input_->line(), records_ + 1, "",
+                    "the file could not be read to its end", error);
       }
-      switch (tag.kind) {
-        case TagKind::kField:
-          if (!current.emplace(tag.name, tag.value).second) {
-            return Fail(at, number, tag.name,
-                        "the field appears twice in the record");
+      if (any) {
+        return place(lastTagLine, "", "the last record does not end with <EOR>");
+      }
+      ended_ = true;
+      return false;
+    }
+    Tag tag;
+    AdifError fault;
+    if (!ReadTag(&tag, &fault)) {
+      return place(tag.line, fault.field, fault.message);
+    }
+    lastTagLine = tag.line;
+    switch (tag.kind) {
+      case TagKind::kField:
+        if (!any) item.line = tag.line;
+        any = true;
+        if (!AddField(&item, tag, &fault)) {
+          return place(tag.line, tag.name, fault.message);
+        }
+        break;
+      case TagKind::kEndOfRecord:
+        headerDone_ = true;
+        if (any) {
+          item.number = ++records_;
+          for (AdifWarning& warning : item.warnings) {
+            warning.record = item.number;
           }
-          break;
-        case TagKind::kEndOfRecord:
-          if (!current.empty()) log_->records.push_back(std::move(current));
-          current.clear();
-          headerDone_ = true;
-          break;
-        case TagKind::kEndOfHeader:
-          // A header may also begin with a tag: what came before <EOH> is it.
-          if (headerDone_)
-            return Fail(at, number, "", "<EOH> after the header");
-          log_->header = std::move(current);
-          current.clear();
-          headerDone_ = true;
-          break;
-        case TagKind::kOther:
-          break;
-      }
-      lastTag = at;
-      pos_ = tag.end;
+          *record = std::move(item);
+          return true;
+        }
+        break;
+      case TagKind::kEndOfHeader:
+        // A header may also begin with a tag: what came before <EOH> is it.
+        if (headerDone_) {
+          return Fail(tag.line, records_ + 1, "", "<EOH> after the header",
+                      error);
+        }
+        header_ = std::move(item.fields);
+        item = AdifRecord();
+        any = false;
+        headerDone_ = true;
+        break;
+      case TagKind::kOther:
+        break;
     }
-    if (!current.empty()) {
-      return Fail(lastTag, log_->records.size() + 1, "",
-                  "the last record does not end with <EOR>");
-    }
-    return true;
   }
+}
 
-  bool Fail(std::size_t at, std::size_t record, const std::string& field,
-            const std::string& message) {
-    error_->record = record;
-    error_->line =
-        1 +
-        static_cast<std::size_t>(std::count(
-            in_.begin(), in_.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-    error_->field = field;
-    error_->message = message;
-    return false;
-  }
-
-  const std::string& in_;
-  AdifLog* log_;
-  AdifError* error_;
-  std::size_t pos_ = 0;
-  bool headerDone_ = false;
-};
-
-}  // namespace
-
-bool ReadAdif(const std::string& bytes, AdifLog* log, AdifError* error) {
+bool ReadAdif(const std::string& bytes, AdifLog* log, AdifError* error,
+              const AdifReadOptions& options) {
   *log = AdifLog();
-  return Reader(bytes, log, error).Read();
+  AdifInput input(bytes);
+  AdifReader reader(&input, options);
+  AdifRecord record;
+  while (reader.Next(&record, error)) {
+    log->records.push_back(std::move(record.fields));
+  }
+  log->header = reader.header();
+  return error->message.empty();
 }
 
 std::string DescribeAdifError(const AdifError& error) {

@@ -1,23 +1,24 @@
 #include <cctype>
 #include <cstdio>
+#include <new>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "code_page.h"
 #include "commands.h"
 #include "dialog_answerer.h"
 #include "host_system.h"
-#include "log_file.h"
+#include "log_sources.h"
 #include "logger_names.h"
 #include "output_text.h"
-#include "own_station_in_log.h"
 #include "plugin_calls.h"
 #include "plugin_session.h"
+#include "score_passes.h"
+#include "working_folder.h"
 
 namespace zmtcup {
 namespace {
-
-void Print(std::FILE* stream, const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-}
 
 const char* Meaning(int result) {
   switch (result) {
@@ -45,51 +46,125 @@ std::string Upper(std::string text) {
   return text;
 }
 
+int Fail(const std::string& message) {
+  std::string ignored;
+  WriteText(stderr, message + "\n", &ignored);
+  return kExitFailure;
+}
+
+int Check(const CommonOptions& common, const CheckOptions& options,
+          PassPosition* position);
+
 }  // namespace
 
 int RunCheck(const CommonOptions& common, const CheckOptions& options) {
+  PassPosition position;
+  try {
+    return Check(common, options, &position);
+  } catch (const std::bad_alloc&) {
+    return Fail("zmtcup: out of memory after record " +
+                std::to_string(position.record) + " of " + position.log +
+                "; the run is abandoned");
+  }
+}
+
+namespace {
+
+int Check(const CommonOptions& common, const CheckOptions& options,
+          PassPosition* position) {
   MappingRules rules;
   rules.regionField = common.regionField;
-  std::vector<LoadedLog> logs(options.logs.size());
+  LogSources logs;
   std::string error;
-  for (std::size_t i = 0; i < logs.size(); ++i) {
-    if (!LoadLog(options.logs[i], rules, &logs[i], &error)) {
-      Print(stderr, "zmtcup: " + error + "\n");
-      return kExitFailure;
+  if (!logs.Prepare(options.logs, &error)) return Fail("zmtcup: " + error);
+  // Each log is read whole before anything is loaded: its own call is the
+  // station call of its contacts.
+  std::vector<std::string> stationCalls;
+  for (const LogSource& source : logs.sources()) {
+    LogSurvey survey;
+    if (!SurveyLogs({source}, rules, common.strict, &survey, position,
+                    &error)) {
+      return Fail("zmtcup: " + error);
     }
+    stationCalls.push_back(survey.own.call);
   }
   PluginLibrary plugin;
-  if (!OpenPluginSession(common, &plugin, &error)) {
-    Print(stderr, "zmtcup: " + error + "\n");
-    return kExitFailure;
+  if (!LoadPlugin(common, &plugin, &error)) return Fail("zmtcup: " + error);
+  WorkingFolder folder;
+  if (!folder.Enter(common, &error) || !folder.PrepareHistory(common, &error)) {
+    return Fail("zmtcup check: " + error);
   }
 
   CheckAnswer answer;
+  std::vector<PluginMessage> messages;
   {
-    DialogAnswerer answerer;
+    DialogAnswerer answerer(plugin, &messages);
     // No reset: the ledger of a freshly loaded plug-in takes contacts all
     // the same, and without a reset there is no check report to write.
-    for (const LoadedLog& log : logs) {
-      const std::string stationCall = OwnStationInLog(log.adif, rules).call;
-      for (const Contact& contact : log.contacts) {
-        CallAddData(plugin.entries(), stationCall, contact);
+    for (std::size_t i = 0; i < logs.sources().size(); ++i) {
+      const std::string& stationCall = stationCalls[i];
+      if (!ForEachRecord(
+              {logs.sources()[i]}, rules, common.strict,
+              [&](const LogSource&, LogEntry& entry) {
+                CallAddData(plugin.entries(), stationCall, entry.contact);
+              },
+              position, &error)) {
+        return Fail("zmtcup: " + error);
       }
     }
     answer = CallCheck(plugin.entries(), Upper(options.call),
                        LoggerMode(options.mode, ""), options.zone,
                        LoggerBand(options.band));
   }
-
-  std::string text = "result: " + std::to_string(answer.result) + " (" +
-                     Meaning(answer.result) + ")\n";
-  if (answer.result != 0) {
-    text +=
-        "expected exchange: " + WithoutLineEnd(answer.expectedExchange) + "\n";
+  std::vector<std::pair<std::string, std::size_t>> told;
+  for (const PluginMessage& message : messages) {
+    bool found = false;
+    for (auto& t : told) {
+      if (t.first == message.text) {
+        ++t.second;
+        found = true;
+      }
+    }
+    if (!found) told.emplace_back(message.text, 1);
   }
-  if (answer.result == 2) text += "message: " + answer.multiplierAlert + "\n";
-  Print(stdout, ForOutput(text, common.output, IsTerminal(stdout)));
-  std::fflush(stdout);
+  for (const auto& t : told) {
+    Fail(ForOutput(t.first + (t.second > 1 ? " (" + std::to_string(t.second) +
+                                                 " times)"
+                                           : ""),
+                   common.output));
+  }
+
+  std::string text;
+  if (common.format == OutputFormat::kJson) {
+    nlohmann::ordered_json out = {
+        {"call", Cp1251ToUtf8(Upper(options.call))},
+        {"result", answer.result},
+        {"meaning", Meaning(answer.result)},
+        {"expectedExchange",
+         Cp1251ToUtf8(WithoutLineEnd(answer.expectedExchange))},
+        {"message", Cp1251ToUtf8(answer.multiplierAlert)}};
+    text = out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
+           "\n";
+  } else {
+    text = "result: " + std::to_string(answer.result) + " (" +
+           Meaning(answer.result) + ")\n";
+    if (answer.result != 0) {
+      text += "expected exchange: " + WithoutLineEnd(answer.expectedExchange) +
+              "\n";
+    }
+    if (answer.result == 2) text += "message: " + answer.multiplierAlert + "\n";
+    text = ForOutput(text, common.output);
+  }
+  const bool written = common.output == OutputForm::kRaw &&
+                               common.format == OutputFormat::kText
+                           ? WriteBytes(stdout, text, &error)
+                           : WriteText(stdout, text, &error);
+  if (!written) {
+    return Fail("zmtcup: the answer could not be written to standard output: " +
+                error);
+  }
   return kExitOk;
 }
 
+}  // namespace
 }  // namespace zmtcup

@@ -1,6 +1,7 @@
 #include "code_page.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace zmtcup {
 namespace {
@@ -31,7 +32,59 @@ void AppendUtf8(uint32_t cp, std::string* out) {
   }
 }
 
+// Decodes UTF-8; false when the bytes are not well-formed UTF-8.
+bool DecodeUtf8(const std::string& text, std::vector<uint32_t>* points) {
+  for (std::size_t i = 0; i < text.size();) {
+    const uint8_t lead = static_cast<uint8_t>(text[i]);
+    int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1
+                              : lead >= 0xE0 && lead < 0xF0 ? 2
+                              : lead >= 0xF0 && lead < 0xF5 ? 3 : -1;
+    if (extra < 0) return false;
+    uint32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      if (i + k >= text.size()) return false;
+      const uint8_t next = static_cast<uint8_t>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) ||
+        (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF) {
+      return false;
+    }
+    points->push_back(cp);
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool TextForPlugin(const std::string& text, std::string* out) {
+  std::vector<uint32_t> points;
+  bool ascii = true;
+  for (char c : text) ascii = ascii && static_cast<uint8_t>(c) < 0x80;
+  if (ascii || !DecodeUtf8(text, &points)) {
+    *out = text;
+    return true;
+  }
+  std::string converted;
+  for (uint32_t cp : points) {
+    if (cp < 0x80) {
+      converted += static_cast<char>(cp);
+    } else if (cp >= 0x0410 && cp <= 0x044F) {
+      converted += static_cast<char>(0xC0 + (cp - 0x0410));
+    } else {
+      int found = -1;
+      for (int i = 0; i < 64; ++i) {
+        if (kUpperHalf[i] == cp && cp != 0xFFFD) found = i;
+      }
+      if (found < 0) return false;
+      converted += static_cast<char>(0x80 + found);
+    }
+  }
+  *out = converted;
+  return true;
+}
 
 std::string Cp1251ToUtf8(const std::string& text) {
   std::string out;

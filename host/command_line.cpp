@@ -1,250 +1,327 @@
 #include "command_line.h"
 
+#include <CLI/CLI.hpp>
+
+#include <cctype>
+#include <memory>
+
+#include "code_page.h"
 #include "contact_mapping.h"
 #include "ole_days.h"
+#include "setup_answers.h"
 
 namespace zmtcup {
+
+const char kZmtcupVersion[] =
+    "zmtcup " ZMTCUP_VERSION " (ZMT CUP contest module, Stats 1.0)";
+
 namespace {
 
-const char kProgramHelp[] =
-    "Usage: zmtcup COMMAND [OPTIONS]\n"
-    "\n"
-    "Scores an ADIF log through the ZMT CUP plug-in, which it loads at run\n"
-    "time and drives as the logging program does.\n"
-    "\n"
-    "Commands:\n"
-    "  score LOG.adi   score the log: results table, check report, settings\n"
-    "  check CALL      the call check against the ledger built from logs\n"
-    "\n"
-    "Run 'zmtcup COMMAND --help' for the options of a command.\n";
+std::string Upper(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
 
-const char kCommonHelp[] =
-    "  --dir DIR           work in DIR, the logger's folder: the plug-in "
-    "reads\n"
-    "                      DIR/Plugins/ZMT_CallHistory.txt and writes its\n"
-    "                      reports there (default: the current folder)\n"
-    "  --plugin PATH       the plug-in to load (default: libStats.so or\n"
-    "                      Stats.dll beside the program)\n"
-    "  --region-field F    the ADIF field that holds a station's region\n"
-    "                      (default: STATE; the own region then comes from "
-    "MY_F)\n"
-    "  --utf8              write the plug-in's texts in UTF-8 (the default on "
-    "a\n"
-    "                      terminal)\n"
-    "  --raw               write them as the plug-in's bytes, code page 1251\n"
-    "                      (the default when output goes to a file or pipe)\n"
-    "  --help              this help\n";
+// The raw texts of every option, checked after parsing so that all the
+// errors of a line are told together.
+struct RawOptions {
+  std::vector<std::string> positional;
+  std::string dir, plugin, regionField = "STATE", format = "text", history;
+  bool utf8 = false, raw = false, noHistory = false, noWait = false,
+       strict = false;
+  std::string call, zone, region, date;
+  bool cabrillo = false, repeats = false;
+  std::vector<std::string> headers;
+  std::string headerFile;
+  std::string band, mode;
+};
 
-const char kScoreHelp[] =
-    "Usage: zmtcup score LOG.adi [OPTIONS]\n"
-    "\n"
-    "Resets the plug-in for the own station, hands over every contact of the\n"
-    "log in log order and prints the results table, then a summary of the\n"
-    "contacts accepted and refused with the name of the check report.\n"
-    "\n"
-    "Options:\n"
-    "  --call CALL         own call sign (default: the log's "
-    "STATION_CALLSIGN,\n"
-    "                      else OPERATOR)\n"
-    "  --zone N            own ITU zone (default: the log's MY_ITU_ZONE)\n"
-    "  --region TEXT       own region (default: the log's MY_STATE)\n"
-    "  --date YYYY-MM-DD   contest date (default: the log's first contact)\n"
-    "  --cabrillo          also write the Cabrillo log CALL.cbr\n";
+void AddCommon(CLI::App* command, RawOptions* raw) {
+  command->add_option("--dir", raw->dir,
+                      "work in DIR, the logger's folder: the plug-in reads "
+                      "DIR/Plugins/ZMT_CallHistory.txt and writes its reports "
+                      "there (default: the current folder)")
+      ->type_name("DIR");
+  command->add_option("--plugin", raw->plugin,
+                      "the plug-in to load (default: libStats.so or "
+                      "Stats.dll beside the program, or in ../lib/zmtcup)")
+      ->type_name("PATH");
+  command->add_option("--history", raw->history,
+                      "the call-history file to use as the run's "
+                      "Plugins/ZMT_CallHistory.txt")
+      ->type_name("FILE");
+  command->add_flag("--no-history", raw->noHistory,
+                    "score without a call-history file (no ZMT multipliers)");
+  command->add_option("--region-field", raw->regionField,
+                      "the ADIF field that holds a station's region (default: "
+                      "STATE; the own region then comes from MY_STATE)")
+      ->type_name("FIELD");
+  command->add_flag("--strict", raw->strict,
+                    "refuse a log in which a record names a field twice "
+                    "(default: a warning, the last value wins)");
+  command->add_option("--format", raw->format,
+                      "text (default) or json, for scripts")
+      ->type_name("FORMAT");
+  command->add_flag("--utf8", raw->utf8,
+                    "write the plug-in's texts in UTF-8 with LF (the default)");
+  command->add_flag("--raw", raw->raw,
+                    "write them as the plug-in's bytes: code page 1251, CR LF");
+  command->add_flag("--no-wait", raw->noWait,
+                    "fail at once when another run works in the folder "
+                    "(default: wait for it)");
+}
 
-const char kCheckHelp[] =
-    "Usage: zmtcup check CALL --band B --mode M --zone N [LOG.adi ...] "
-    "[OPTIONS]\n"
-    "\n"
-    "Hands the contacts of the logs to the plug-in and asks its call check\n"
-    "about CALL: 0 for a repeat on the band and mode, 1 for a new contact, 2\n"
-    "for a new multiplier, with the exchange the station is expected to send\n"
-    "and the new-multiplier message. Nothing is written.\n"
-    "\n"
-    "Options:\n"
-    "  --band B            band, as in ADIF (20m) or as the logger names it "
-    "(20)\n"
-    "  --mode M            mode, as in ADIF (CW, SSB, PSK63)\n"
-    "  --zone N            the station's ITU zone\n";
+std::unique_ptr<CLI::App> MakeApp(RawOptions* raw, CLI::App** score,
+                                  CLI::App** check) {
+  std::unique_ptr<CLI::App> app(new CLI::App(
+      "Scores an ADIF log through the ZMT CUP plug-in, which it loads at run "
+      "time and drives as the logging program does.",
+      "zmtcup"));
+  app->set_help_flag();
+  app->allow_extras();
+  app->footer(
+      "Run 'zmtcup COMMAND --help' for the options of a command; "
+      "'zmtcup --version' for the version.");
 
-class Parser {
+  *score = app->add_subcommand(
+      "score",
+      "score the logs as one: results table, check report, settings and, "
+      "with --cabrillo, the Cabrillo log");
+  CLI::App* s = *score;
+  s->set_help_flag();
+  s->allow_extras();
+  s->add_option("LOG", raw->positional,
+                "ADIF logs, scored as one in the order given; - reads "
+                "standard input");
+  s->add_option("--call", raw->call,
+                "own call sign (default: the log's STATION_CALLSIGN, else "
+                "OPERATOR)");
+  s->add_option("--zone", raw->zone,
+                "own ITU zone (default: the log's MY_ITU_ZONE)")
+      ->type_name("N");
+  s->add_option("--region", raw->region,
+                "own region (default: the log's MY_STATE)");
+  s->add_option("--date", raw->date,
+                "contest date (default: the log's first contact)")
+      ->type_name("YYYY-MM-DD");
+  s->add_flag("--cabrillo", raw->cabrillo,
+              "also write the Cabrillo log CALL.cbr, with this log's score "
+              "as CLAIMED-SCORE");
+  s->add_option("--header", raw->headers,
+                "answer a box of the setup dialog, as named there (CONTEST, "
+                "CALLSIGN, CATEGORY-OPERATOR, ..., SOAPBOX, E-MAIL); "
+                "ADDRESS and SOAPBOX take one line each time; with "
+                "--cabrillo")
+      ->type_name("KEY=VALUE")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  s->add_option("--header-file", raw->headerFile,
+                "answers of the setup dialog, one KEY=VALUE or KEY: VALUE "
+                "a line; --header wins over the file")
+      ->type_name("FILE");
+  s->add_flag("--repeats", raw->repeats,
+              "list the repeated contacts (same call, band and mode)");
+  AddCommon(s, raw);
+
+  *check = app->add_subcommand(
+      "check",
+      "the call check against the ledger built from logs; writes nothing");
+  CLI::App* c = *check;
+  c->set_help_flag();
+  c->allow_extras();
+  c->add_option("CALL", raw->positional,
+                "the call sign to check, then the logs (LOG.adi ...)");
+  c->add_option("--band", raw->band,
+                "band, as in ADIF (20m) or as the logger names it (20)")
+      ->type_name("B");
+  c->add_option("--mode", raw->mode, "mode, as in ADIF (CW, SSB, PSK63)")
+      ->type_name("M");
+  c->add_option("--zone", raw->zone, "the station's ITU zone")->type_name("N");
+  AddCommon(c, raw);
+  return app;
+}
+
+// Help and version win wherever they stand on the line.
+bool Asked(const std::vector<std::string>& args, const char* a,
+           const char* b) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (arg == a || (b != nullptr && arg == b)) return true;
+  }
+  return false;
+}
+
+class Checker {
  public:
-  Parser(const std::vector<std::string>& args, CommandLine* line,
-         std::string* error)
-      : args_(args), line_(line), error_(error) {}
-
-  bool Parse() {
-    if (args_.empty())
-      return Usage("zmtcup: no command given (see zmtcup --help)");
-    const std::string& first = args_[0];
-    if (first == "--help" || first == "-h" || first == "help") {
-      line_->action = CommandLine::Action::kHelp;
-      if (args_.size() > 1 && (args_[1] == "score" || args_[1] == "check")) {
-        line_->helpTopic = args_[1];
-      }
-      return true;
-    }
-    if (first == "score") {
-      line_->action = CommandLine::Action::kScore;
-    } else if (first == "check") {
-      line_->action = CommandLine::Action::kCheck;
-    } else {
-      return Usage("zmtcup: unknown command '" + first +
-                   "' (see zmtcup --help)");
-    }
-    command_ = first;
-    // Help wins over everything else on the line.
-    for (std::size_t i = 1; i < args_.size(); ++i) {
-      if (args_[i] == "--help" || args_[i] == "-h") {
-        line_->action = CommandLine::Action::kHelp;
-        line_->helpTopic = command_;
-        return true;
-      }
-    }
-    std::vector<std::string> positional;
-    for (index_ = 1; index_ < args_.size(); ++index_) {
-      const std::string& arg = args_[index_];
-      if (arg.size() > 1 && arg[0] == '-') {
-        if (!Option(arg)) return false;
-      } else {
-        positional.push_back(arg);
-      }
-    }
-    return command_ == "score" ? FinishScore(positional)
-                               : FinishCheck(positional);
+  void Error(const std::string& text) { errors_.push_back(text); }
+  bool ok() const { return errors_.empty(); }
+  std::string Joined() const {
+    std::string all;
+    for (const std::string& e : errors_) all += (all.empty() ? "" : "; ") + e;
+    return all;
   }
 
  private:
-  bool Option(const std::string& arg) {
-    std::string name = arg, value;
-    bool inlineValue = false;
-    const std::size_t equals = arg.find('=');
-    if (equals != std::string::npos) {
-      name = arg.substr(0, equals);
-      value = arg.substr(equals + 1);
-      inlineValue = true;
-    }
-    const bool score = command_ == "score";
-    if (name == "--utf8" || name == "--raw" || name == "--cabrillo") {
-      if (inlineValue) return Fail(name + " takes no value");
-      if (name == "--cabrillo") {
-        if (!score) return Fail("unknown option --cabrillo");
-        line_->score.cabrillo = true;
-        return true;
-      }
-      const OutputForm form =
-          name == "--utf8" ? OutputForm::kUtf8 : OutputForm::kRaw;
-      if (line_->common.output != OutputForm::kAuto &&
-          line_->common.output != form) {
-        return Fail("--utf8 and --raw exclude each other");
-      }
-      line_->common.output = form;
-      return true;
-    }
-    static const char* const kValued[] = {
-        "--dir",    "--plugin", "--region-field", "--call", "--zone",
-        "--region", "--date",   "--band",         "--mode"};
-    bool known = false;
-    for (const char* valued : kValued) known = known || name == valued;
-    const bool scoreOnly =
-        name == "--call" || name == "--region" || name == "--date";
-    const bool checkOnly = name == "--band" || name == "--mode";
-    if (!known || (scoreOnly && !score) || (checkOnly && score)) {
-      return Fail("unknown option " + name);
-    }
-    if (!inlineValue) {
-      if (index_ + 1 >= args_.size()) return Fail(name + " needs a value");
-      value = args_[++index_];
-    }
-    return Store(name, value);
-  }
-
-  bool Store(const std::string& name, const std::string& value) {
-    ScoreOptions& s = line_->score;
-    if (name == "--dir") {
-      line_->common.dir = value;
-    } else if (name == "--plugin") {
-      line_->common.plugin = value;
-    } else if (name == "--region-field") {
-      if (value.empty()) return Fail("--region-field needs a field name");
-      line_->common.regionField = value;
-    } else if (name == "--call") {
-      s.hasCall = true;
-      s.call = value;
-    } else if (name == "--zone") {
-      int32_t zone = 0;
-      if (!ParseZone(value, &zone))
-        return Fail("--zone '" + value + "' is not an ITU zone");
-      s.hasZone = true;
-      s.zone = zone;
-      line_->check.zone = zone;
-      zoneGiven_ = true;
-    } else if (name == "--region") {
-      s.hasRegion = true;
-      s.region = value;
-    } else if (name == "--date") {
-      if (!OleDaysFromDateOption(value, &s.date)) {
-        return Fail("--date '" + value + "' is not a date YYYY-MM-DD");
-      }
-      s.hasDate = true;
-    } else if (name == "--band") {
-      line_->check.band = value;
-      bandGiven_ = true;
-    } else if (name == "--mode") {
-      line_->check.mode = value;
-      modeGiven_ = true;
-    }
-    return true;
-  }
-
-  bool FinishScore(const std::vector<std::string>& positional) {
-    if (positional.empty()) return Fail("no log file given");
-    if (positional.size() > 1) return Fail("one log file at a time");
-    line_->score.log = positional[0];
-    return true;
-  }
-
-  bool FinishCheck(const std::vector<std::string>& positional) {
-    if (positional.empty()) return Fail("no call sign given");
-    if (!bandGiven_) return Fail("--band is missing");
-    if (!modeGiven_) return Fail("--mode is missing");
-    if (!zoneGiven_) return Fail("--zone is missing");
-    line_->check.call = positional[0];
-    line_->check.logs.assign(positional.begin() + 1, positional.end());
-    return true;
-  }
-
-  bool Fail(const std::string& reason) {
-    return Usage("zmtcup " + command_ + ": " + reason + " (see zmtcup " +
-                 command_ + " --help)");
-  }
-
-  bool Usage(const std::string& message) {
-    *error_ = message;
-    return false;
-  }
-
-  const std::vector<std::string>& args_;
-  CommandLine* line_;
-  std::string* error_;
-  std::string command_;
-  std::size_t index_ = 0;
-  bool bandGiven_ = false;
-  bool modeGiven_ = false;
-  bool zoneGiven_ = false;
+  std::vector<std::string> errors_;
 };
+
+void CheckCommon(const RawOptions& raw, CommonOptions* common, Checker* check) {
+  common->dir = raw.dir;
+  common->plugin = raw.plugin;
+  common->history = raw.history;
+  common->noHistory = raw.noHistory;
+  common->noWait = raw.noWait;
+  common->strict = raw.strict;
+  if (raw.regionField.empty()) {
+    check->Error("--region-field needs a field name");
+  }
+  common->regionField = raw.regionField;
+  if (raw.utf8 && raw.raw) check->Error("--utf8 and --raw exclude each other");
+  common->output = raw.raw ? OutputForm::kRaw : OutputForm::kUtf8;
+  if (raw.format == "json") {
+    common->format = OutputFormat::kJson;
+  } else if (raw.format != "text") {
+    check->Error("--format '" + raw.format + "' is neither text nor json");
+  }
+  if (!raw.history.empty() && raw.noHistory) {
+    check->Error("--history and --no-history exclude each other");
+  }
+}
+
+void CheckZone(const std::string& text, int32_t* zone, Checker* check) {
+  if (!ParseZone(text, zone)) {
+    check->Error("--zone '" + text + "' is not an ITU zone");
+  }
+}
+
+void CheckScore(const RawOptions& raw, CLI::App* score, ScoreOptions* options,
+                Checker* check) {
+  options->logs = raw.positional;
+  if (options->logs.empty()) check->Error("no log file given");
+  int standardInput = 0;
+  for (const std::string& log : options->logs) standardInput += log == "-";
+  if (standardInput > 1) check->Error("standard input (-) given twice");
+  if (score->count("--call") > 0) {
+    options->hasCall = true;
+    if (raw.call.empty() || ControlCharacterIn(raw.call) >= 0) {
+      check->Error("--call needs a call sign on one line");
+    } else if (!TextForPlugin(Upper(raw.call), &options->call)) {
+      check->Error("--call holds a character that code page 1251 lacks");
+    }
+  }
+  if (score->count("--zone") > 0) {
+    options->hasZone = true;
+    CheckZone(raw.zone, &options->zone, check);
+  }
+  if (score->count("--region") > 0) {
+    options->hasRegion = true;
+    if (ControlCharacterIn(raw.region) >= 0) {
+      check->Error("--region holds a control character");
+    } else if (!TextForPlugin(raw.region, &options->region)) {
+      check->Error("--region holds a character that code page 1251 lacks");
+    }
+  }
+  if (score->count("--date") > 0) {
+    options->hasDate = true;
+    if (!OleDaysFromDateOption(raw.date, &options->date)) {
+      check->Error("--date '" + raw.date + "' is not a date YYYY-MM-DD");
+    }
+  }
+  options->cabrillo = raw.cabrillo;
+  options->listRepeats = raw.repeats;
+  options->headerFile = raw.headerFile;
+  SetupAnswers answers;
+  for (const std::string& header : raw.headers) {
+    std::string error;
+    if (!answers.Add(header, "--header ", &error)) check->Error(error);
+  }
+  options->headers = raw.headers;
+  if ((!raw.headers.empty() || !raw.headerFile.empty()) && !raw.cabrillo) {
+    check->Error("--header and --header-file answer the setup dialog of "
+                 "--cabrillo, which is not given");
+  }
+}
+
+void CheckCheck(const RawOptions& raw, CLI::App* command, CheckOptions* options,
+                Checker* check) {
+  if (raw.positional.empty()) {
+    check->Error("no call sign given");
+  } else {
+    options->call = raw.positional[0];
+    options->logs.assign(raw.positional.begin() + 1, raw.positional.end());
+  }
+  if (command->count("--band") == 0) check->Error("--band is missing");
+  if (command->count("--mode") == 0) check->Error("--mode is missing");
+  if (command->count("--zone") == 0) {
+    check->Error("--zone is missing");
+  } else {
+    CheckZone(raw.zone, &options->zone, check);
+  }
+  options->band = raw.band;
+  options->mode = raw.mode;
+}
 
 }  // namespace
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
                       std::string* error) {
   *line = CommandLine();
-  return Parser(args, line, error).Parse();
-}
+  RawOptions raw;
+  CLI::App* score = nullptr;
+  CLI::App* check = nullptr;
+  std::unique_ptr<CLI::App> app = MakeApp(&raw, &score, &check);
 
-std::string HelpText(const std::string& topic) {
-  if (topic == "score") return std::string(kScoreHelp) + kCommonHelp;
-  if (topic == "check") return std::string(kCheckHelp) + kCommonHelp;
-  return kProgramHelp;
+  const std::string first = args.empty() ? std::string() : args[0];
+  if (Asked(args, "--version", nullptr)) {
+    line->action = CommandLine::Action::kVersion;
+    return true;
+  }
+  if (first.empty() || first == "help" || Asked(args, "--help", "-h")) {
+    line->action = CommandLine::Action::kHelp;
+    const std::string topic =
+        first == "help" && args.size() > 1 ? args[1] : first;
+    line->helpText = topic == "score"   ? score->help("zmtcup")
+                     : topic == "check" ? check->help("zmtcup")
+                                        : app->help();
+    if (first.empty()) {
+      *error = "zmtcup: no command given (see zmtcup --help)";
+      return false;
+    }
+    return true;
+  }
+  if (first != "score" && first != "check") {
+    *error = "zmtcup: unknown command '" + first + "' (see zmtcup --help)";
+    return false;
+  }
+
+  Checker checker;
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app->parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    checker.Error(e.what());
+  }
+  CLI::App* command = first == "score" ? score : check;
+  for (const std::string& extra : app->remaining(true)) {
+    checker.Error(extra.size() > 1 && extra[0] == '-'
+                      ? "unknown option " + extra
+                      : "unexpected argument '" + extra + "'");
+  }
+  CheckCommon(raw, &line->common, &checker);
+  if (command == score) {
+    line->action = CommandLine::Action::kScore;
+    CheckScore(raw, score, &line->score, &checker);
+  } else {
+    line->action = CommandLine::Action::kCheck;
+    CheckCheck(raw, check, &line->check, &checker);
+  }
+  if (!checker.ok()) {
+    *error = "zmtcup " + first + ": " + checker.Joined() + " (see zmtcup " +
+             first + " --help)";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace zmtcup

@@ -7,22 +7,30 @@
 
 namespace zmtcup {
 
-// How texts of the plug-in reach standard output: converted from code page
-// 1251 to UTF-8 on a terminal (kAuto) or always (kUtf8), or as raw bytes.
-enum class OutputForm { kAuto, kUtf8, kRaw };
+// How texts of the plug-in reach the output: UTF-8 with LF line ends, or
+// the plug-in's own bytes (code page 1251, CR LF).
+enum class OutputForm { kUtf8, kRaw };
+
+// What a command prints: text for people, or JSON for scripts.
+enum class OutputFormat { kText, kJson };
 
 // Options that both commands take.
 struct CommonOptions {
   std::string dir;     // the logger's working folder; empty: the current one
-  std::string plugin;  // empty: the plug-in beside the program
-  OutputForm output = OutputForm::kAuto;
+  std::string plugin;  // empty: the plug-in found from the program's place
+  OutputForm output = OutputForm::kUtf8;
+  OutputFormat format = OutputFormat::kText;
   std::string regionField = "STATE";
+  std::string history;     // used as Plugins/ZMT_CallHistory.txt
+  bool noHistory = false;  // score without a call-history file
+  bool noWait = false;     // fail at once when another run holds the folder
+  bool strict = false;     // a field repeated in a record refuses the log
 };
 
 struct ScoreOptions {
-  std::string log;
+  std::vector<std::string> logs;  // scored as one log; "-" is standard input
   bool hasCall = false;
-  std::string call;
+  std::string call;  // upper case, code page 1251
   bool hasZone = false;
   int32_t zone = 0;
   bool hasRegion = false;
@@ -30,6 +38,9 @@ struct ScoreOptions {
   bool hasDate = false;
   double date = 0.0;  // OLE Automation date
   bool cabrillo = false;
+  std::vector<std::string> headers;  // KEY=VALUE answers of the dialog
+  std::string headerFile;
+  bool listRepeats = false;
 };
 
 struct CheckOptions {
@@ -41,21 +52,22 @@ struct CheckOptions {
 };
 
 struct CommandLine {
-  enum class Action { kHelp, kScore, kCheck };
+  enum class Action { kHelp, kVersion, kScore, kCheck };
   Action action = Action::kHelp;
-  std::string helpTopic;  // "", "score" or "check"
+  std::string helpText;  // for kHelp
   CommonOptions common;
   ScoreOptions score;
   CheckOptions check;
 };
 
-// Parses the arguments that follow the program name. On a usage error
-// returns false with a one-line message that names the command.
+// The program's version, as --version prints it.
+extern const char kZmtcupVersion[];
+
+// Parses the arguments that follow the program name. On usage errors
+// returns false with one line that names the command and every error of
+// the line, not only the first.
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
                       std::string* error);
-
-// The help of the program ("") or of one command.
-std::string HelpText(const std::string& topic);
 
 }  // namespace zmtcup
 

@@ -40,6 +40,51 @@ bool Fault(FieldFault* fault, const char* field, const std::string& value,
 
 }  // namespace
 
+const char* const kMappedFields[] = {
+    "CALL", "QSO_DATE",   "TIME_ON", "FREQ",       "MODE", "SUBMODE",
+    "BAND", "RST_SENT",   "RST_RCVD", "STX_STRING", "STX",  "SRX_STRING",
+    "SRX",  "ITUZ"};
+
+// Of those, the ones the plug-in writes into a line of its own.
+const char* const kSingleLineFields[] = {
+    "CALL",       "MODE", "SUBMODE",    "BAND", "RST_SENT", "RST_RCVD",
+    "STX_STRING", "STX",  "SRX_STRING", "SRX"};
+
+bool MappingReads(const std::string& field, const MappingRules& rules) {
+  for (const char* name : kMappedFields) {
+    if (field == name) return true;
+  }
+  return field == Upper(rules.regionField);
+}
+
+int ControlCharacterIn(const std::string& text) {
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return byte;
+  }
+  return -1;
+}
+
+std::string FieldWithControlCharacter(const AdifFields& record,
+                                      const MappingRules& rules,
+                                      unsigned char* byte) {
+  const std::string region = Upper(rules.regionField);
+  for (const auto& field : record) {
+    bool singleLine = field.first == region || field.first == "MY_" + region ||
+                      field.first == "STATION_CALLSIGN" ||
+                      field.first == "OPERATOR";
+    for (const char* name : kSingleLineFields) {
+      singleLine = singleLine || field.first == name;
+    }
+    const int found = singleLine ? ControlCharacterIn(field.second) : -1;
+    if (found >= 0) {
+      *byte = static_cast<unsigned char>(found);
+      return field.first;
+    }
+  }
+  return std::string();
+}
+
 bool ParseFrequencyHz(const std::string& mhz, uint32_t* hz) {
   const std::string text = Trimmed(mhz);
   uint64_t value = 0;
@@ -80,7 +125,11 @@ bool ParseZone(const std::string& text, int32_t* zone) {
 }
 
 bool MapRecord(const AdifFields& record, const MappingRules& rules,
-               Contact* contact, FieldFault* fault) {
+               Contact* contact, FieldFault* fault,
+               std::vector<FieldFault>* warnings) {
+  auto warn = [warnings](const char* field, const std::string& message) {
+    if (warnings != nullptr) warnings->push_back({field, message});
+  };
   Contact c;
   c.call = Upper(Trimmed(Field(record, "CALL")));
 
@@ -94,6 +143,11 @@ bool MapRecord(const AdifFields& record, const MappingRules& rules,
       return Fault(fault, "TIME_ON", time, "a time HHMM or HHMMSS");
     }
     c.hasTime = true;
+    if (time.empty()) {
+      warn("TIME_ON", "missing; the contact is handed over at 00:00");
+    }
+  } else {
+    warn("QSO_DATE", "missing; the contact is handed over without a date");
   }
 
   const std::string freq = Field(record, "FREQ");
@@ -113,9 +167,19 @@ bool MapRecord(const AdifFields& record, const MappingRules& rules,
   }
 
   c.region = Field(record, Upper(rules.regionField));
-  c.band = LoggerBand(Field(record, "BAND"));
+  const std::string band = Trimmed(Field(record, "BAND"));
+  c.band = LoggerBand(band);
   if (c.band.empty() && c.frequencyHz != 0)
     c.band = BandOfFrequency(c.frequencyHz);
+  if (Trimmed(freq).empty() && !band.empty()) {
+    c.frequencyHz = LowerEdgeOfBand(band);
+    warn("FREQ", c.frequencyHz != 0
+                     ? "missing; the lower edge of the band " + band + ", " +
+                           std::to_string(c.frequencyHz) +
+                           " Hz, is handed over"
+                     : "missing, and the band '" + band +
+                           "' has no known edge; 0 Hz is handed over");
+  }
 
   *contact = c;
   return true;

@@ -19,13 +19,57 @@ void CloseLibrary(void* library);
 // that holds the program file.
 std::string PluginBesideProgram();
 
+// `path` made absolute against the current directory.
+std::string AbsolutePath(const std::string& path);
+
 // Makes `dir` the current directory (the logger's working folder).
 bool ChangeDirectory(const std::string& dir, std::string* error);
 
 bool IsTerminal(std::FILE* stream);
 
-// Standard output and error then carry bytes unchanged (the Windows C
-// runtime would otherwise write each LF as CR LF).
+// Opens a regular file for reading bytes. Null with a reason when the path
+// does not exist or cannot be opened, or names a folder, a FIFO or a device
+// (none of which is ever opened for reading).
+std::FILE* OpenRegularFile(const std::string& path, std::string* error);
+
+// True when `path` names a regular file.
+bool IsRegularFile(const std::string& path);
+
+// Creates a folder; true when it exists afterwards.
+bool MakeFolder(const std::string& path, std::string* error);
+
+// Creates an empty file of a name no other process uses, in the system's
+// folder for temporary files, and gives its path.
+bool MakeTemporaryFile(std::string* path, std::string* error);
+
+// Takes an exclusive advisory lock on `path` (created when missing) for as
+// long as the process holds the returned handle; with `wait` it waits for
+// another holder, otherwise it fails at once. Null with a reason, and
+// `*busy` true when another process holds the lock.
+void* LockFile(const std::string& path, bool wait, bool* busy,
+               std::string* error);
+void UnlockFile(void* lock);
+
+// What tells one state of a file from the next: its size and times (and
+// identity where the system gives it); "" when the path names no file.
+std::string FileState(const std::string& path);
+
+// Why a file that should have been written is missing or short: "it is a
+// folder", "Permission denied", "No space left on device", ...
+std::string WhyNotWritten(const std::string& path);
+
+// Writes UTF-8 text to standard output or error. A Windows console gets it
+// through its wide-character output, so every character shows; anything
+// else gets the bytes. False with a reason when they could not be written.
+bool WriteText(std::FILE* stream, const std::string& utf8, std::string* error);
+
+// Writes bytes unchanged. False with a reason when they could not be
+// written (a full disk, a closed pipe).
+bool WriteBytes(std::FILE* stream, const std::string& bytes,
+                std::string* error);
+
+// Standard input, output and error then carry bytes unchanged (the Windows
+// C runtime would otherwise turn each LF into CR LF and back).
 void UseBinaryOutput();
 
 }  // namespace zmtcup

@@ -1,7 +1,9 @@
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "host_system.h"
@@ -29,7 +31,24 @@ std::string PluginBesideProgram() {
   const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
   if (length <= 0) return "libStats.so";
   const std::string program(path, static_cast<std::size_t>(length));
-  return program.substr(0, program.rfind('/') + 1) + "libStats.so";
+  const std::string folder = program.substr(0, program.rfind('/') + 1);
+  // Installed, the program lies in bin/ and the plug-in in lib/zmtcup/.
+  const std::string installed = folder + "../lib/zmtcup/libStats.so";
+  struct stat st;
+  if (stat((folder + "libStats.so").c_str(), &st) != 0 &&
+      stat(installed.c_str(), &st) == 0) {
+    return installed;
+  }
+  return folder + "libStats.so";
+}
+
+std::string AbsolutePath(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  char* cwd = getcwd(nullptr, 0);
+  if (cwd == nullptr) return path;
+  const std::string absolute = std::string(cwd) + "/" + path;
+  free(cwd);
+  return absolute;
 }
 
 bool ChangeDirectory(const std::string& dir, std::string* error) {

@@ -46,6 +46,13 @@ std::string PluginBesideProgram() {
   return program.substr(0, program.find_last_of("\\/") + 1) + "Stats.dll";
 }
 
+std::string AbsolutePath(const std::string& path) {
+  char full[MAX_PATH];
+  const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  if (length == 0 || length >= sizeof full) return path;
+  return std::string(full, length);
+}
+
 bool ChangeDirectory(const std::string& dir, std::string* error) {
   if (SetCurrentDirectoryA(dir.c_str())) return true;
   *error = LastErrorText();
@@ -55,6 +62,7 @@ bool ChangeDirectory(const std::string& dir, std::string* error) {
 bool IsTerminal(std::FILE* stream) { return _isatty(_fileno(stream)) != 0; }
 
 void UseBinaryOutput() {
+  _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 }

@@ -73,4 +73,12 @@ std::string BandOfFrequency(uint32_t hz) {
   return std::string();
 }
 
+uint32_t LowerEdgeOfBand(const std::string& band) {
+  const std::string b = Lower(Trimmed(band));
+  for (const BandEdges& edges : kBands) {
+    if (b == edges.band) return edges.lowHz;
+  }
+  return 0;
+}
+
 }  // namespace zmtcup

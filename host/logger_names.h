@@ -22,6 +22,10 @@ std::string LoggerBand(const std::string& band);
 // 14 025 000 Hz); empty when the frequency lies in no amateur band.
 std::string BandOfFrequency(uint32_t hz);
 
+// The lower edge in Hz of an ADIF band ("20m" -> 14 000 000, without
+// regard to case); 0 for a band the table does not hold.
+uint32_t LowerEdgeOfBand(const std::string& band);
+
 }  // namespace zmtcup
 
 #endif  // HOST_LOGGER_NAMES_H_

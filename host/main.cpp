@@ -2,6 +2,7 @@
 // line, loading the plug-in at run time and driving it as a logger does.
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -9,19 +10,24 @@
 #include "commands.h"
 #include "host_system.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(const std::vector<std::string>& args) {
   using namespace zmtcup;
-  UseBinaryOutput();
-  const std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine line;
   std::string error;
   if (!ParseCommandLine(args, &line, &error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    WriteText(stderr, error + "\n", &error);
     return kExitUsage;
   }
   switch (line.action) {
     case CommandLine::Action::kHelp:
-      std::fputs(HelpText(line.helpTopic).c_str(), stdout);
+      if (!WriteText(stdout, line.helpText, &error)) return kExitFailure;
+      return kExitOk;
+    case CommandLine::Action::kVersion:
+      if (!WriteText(stdout, std::string(kZmtcupVersion) + "\n", &error)) {
+        return kExitFailure;
+      }
       return kExitOk;
     case CommandLine::Action::kScore:
       return RunScore(line.common, line.score);
@@ -29,4 +35,18 @@ int main(int argc, char** argv) {
       return RunCheck(line.common, line.check);
   }
   return kExitFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zmtcup::UseBinaryOutput();
+  // A scoring run names the record it reached itself; this is the last
+  // word for memory that runs out anywhere else.
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    std::fputs("zmtcup: out of memory; the run is abandoned\n", stderr);
+    return zmtcup::kExitFailure;
+  }
 }

@@ -5,11 +5,16 @@
 
 namespace zmtcup {
 
-std::string ForOutput(const std::string& pluginText, OutputForm form,
-                      bool toTerminal) {
-  const bool utf8 =
-      form == OutputForm::kUtf8 || (form == OutputForm::kAuto && toTerminal);
-  return utf8 ? Cp1251ToUtf8(pluginText) : pluginText;
+std::string ForOutput(const std::string& pluginText, OutputForm form) {
+  if (form == OutputForm::kRaw) return pluginText;
+  std::string text = Cp1251ToUtf8(pluginText);
+  std::string lf;
+  lf.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lf += text[i];
+  }
+  return lf;
 }
 
 // The plug-in's own rule, so the name shown is the file it wrote.

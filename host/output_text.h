@@ -7,11 +7,9 @@
 
 namespace zmtcup {
 
-// A text of the plug-in (code page 1251) as it goes to standard output:
-// in UTF-8 when asked for, or by default when that output is a terminal;
-// otherwise its bytes unchanged.
-std::string ForOutput(const std::string& pluginText, OutputForm form,
-                      bool toTerminal);
+// A text of the plug-in (code page 1251, CR LF) as it goes out: in UTF-8
+// with LF line ends, or with --raw its bytes unchanged.
+std::string ForOutput(const std::string& pluginText, OutputForm form);
 
 // The name of the plug-in's check report for an own call sign: the call
 // followed by "-ubn.txt", with every character that cannot stand in a

@@ -19,6 +19,22 @@ struct LoggedOwnStation {
   bool hasRegion = false;
 };
 
+// Gathers the own station record by record, as a log is read.
+class OwnStationFinder {
+ public:
+  explicit OwnStationFinder(const MappingRules& rules);
+  void Take(const AdifFields& record);
+  LoggedOwnStation Found() const;
+
+  // The fields it reads, so a reader can keep them.
+  static bool Reads(const std::string& field, const MappingRules& rules);
+
+ private:
+  std::string myRegionField_;
+  std::string stationCallsign_, operator_, zone_, region_;
+  bool hasRegion_ = false;
+};
+
 LoggedOwnStation OwnStationInLog(const AdifLog& log, const MappingRules& rules);
 
 }  // namespace zmtcup

@@ -66,6 +66,20 @@ bool CallAddData(const PluginEntryPoints& plugin,
                         t.Empty(), t(c.band), t.Empty()) == 1;
 }
 
+int CallRemoveData(const PluginEntryPoints& plugin,
+                   const std::string& stationCall, const Contact& c) {
+  TextArgs t;
+  StatsDateTime time = DateValue(c.hasTime, c.days);
+  StatsDateTime unused4 = NullDate(), unused5 = NullDate(),
+                unused6 = NullDate();
+  return plugin.removeData(
+      t(stationCall), t(c.call), &time, &unused4, &unused5, &unused6, 0,
+      c.frequencyHz, t(c.mode), t(c.rstSent), t(c.rstReceived), t(c.exchSent),
+      t(c.exchReceived), t.Empty(), t.Empty(), t.Empty(), t.Empty(), t.Empty(),
+      t.Empty(), t.Empty(), t.Empty(), t.Empty(), t.Empty(), 0, c.ituZone, 0,
+      0.0, 0.0, t.Empty(), t(c.region), t.Empty(), t(c.band), t.Empty());
+}
+
 std::string CallGetResult(const PluginEntryPoints& plugin, int* score) {
   const char* text = plugin.getResult(score);
   return text != nullptr ? std::string(text) : std::string();

@@ -20,6 +20,10 @@ void CallReset(const PluginEntryPoints& plugin, const OwnStation& own,
 bool CallAddData(const PluginEntryPoints& plugin,
                  const std::string& stationCall, const Contact& contact);
 
+// RemoveData0 for a contact taken out of the log; the plug-in's answer.
+int CallRemoveData(const PluginEntryPoints& plugin,
+                   const std::string& stationCall, const Contact& contact);
+
 // GetResult0: the results text and the score it hands back.
 std::string CallGetResult(const PluginEntryPoints& plugin, int* score);
 

@@ -20,6 +20,7 @@ PluginLibrary::~PluginLibrary() {
 }
 
 bool PluginLibrary::Load(const std::string& path, std::string* error) {
+  path_ = path;
   library_ = OpenLibrary(path, error);
   if (library_ == nullptr) return false;
   std::string missing;
@@ -39,6 +40,10 @@ bool PluginLibrary::Load(const std::string& path, std::string* error) {
     return false;
   }
   return true;
+}
+
+void* PluginLibrary::Symbol(const char* name) const {
+  return library_ != nullptr ? FindSymbol(library_, name) : nullptr;
 }
 
 }  // namespace zmtcup

@@ -22,8 +22,14 @@ class PluginLibrary {
 
   const PluginEntryPoints& entries() const { return entries_; }
 
+  const std::string& path() const { return path_; }
+
+  // Another exported function by name; null when the library lacks it.
+  void* Symbol(const char* name) const;
+
  private:
   void* library_ = nullptr;
+  std::string path_;
   PluginEntryPoints entries_;
 };
 

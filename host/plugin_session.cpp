@@ -4,17 +4,13 @@
 
 namespace zmtcup {
 
-bool OpenPluginSession(const CommonOptions& common, PluginLibrary* plugin,
-                       std::string* error) {
+bool LoadPlugin(const CommonOptions& common, PluginLibrary* plugin,
+                std::string* error) {
   const std::string path =
       common.plugin.empty() ? PluginBesideProgram() : common.plugin;
   std::string reason;
   if (!plugin->Load(path, &reason)) {
     *error = "cannot load the plug-in " + path + ": " + reason;
-    return false;
-  }
-  if (!common.dir.empty() && !ChangeDirectory(common.dir, &reason)) {
-    *error = "cannot work in " + common.dir + ": " + reason;
     return false;
   }
   return true;

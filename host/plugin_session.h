@@ -8,11 +8,11 @@
 
 namespace zmtcup {
 
-// Loads the plug-in (the given path, else the one beside the program) and
-// then enters the working folder, as a logger has its plug-in loaded and
-// its current directory set before it calls it. False with a message.
-bool OpenPluginSession(const CommonOptions& common, PluginLibrary* plugin,
-                       std::string* error);
+// Loads the plug-in: the given path, else the one found from the program's
+// place (beside it, or in ../lib/zmtcup when installed). False with a
+// message.
+bool LoadPlugin(const CommonOptions& common, PluginLibrary* plugin,
+                std::string* error);
 
 }  // namespace zmtcup
 

@@ -1,120 +1,250 @@
 #include <cstdio>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "commands.h"
-#include "contact_mapping.h"
 #include "dialog_answerer.h"
 #include "host_system.h"
-#include "log_file.h"
+#include "log_sources.h"
 #include "output_text.h"
-#include "own_station_in_log.h"
-#include "plugin_calls.h"
 #include "plugin_session.h"
+#include "results_table.h"
+#include "score_passes.h"
+#include "score_report.h"
+#include "setup_answers.h"
+#include "score_checks.h"
+#include "working_folder.h"
 
 namespace zmtcup {
 namespace {
 
-void Print(std::FILE* stream, const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-}
+class ScoreRun {
+ public:
+  ScoreRun(const CommonOptions& common, const ScoreOptions& options)
+      : common_(common), options_(options) {
+    rules_.regionField = common.regionField;
+  }
 
-int Fail(int status, const std::string& message) {
-  Print(stderr, message + "\n");
-  return status;
-}
-
-// Completes the own station from the options and the log. Returns
-// kExitOk, or the status and message of what is missing.
-int ResolveOwnStation(const ScoreOptions& options, const LoadedLog& log,
-                      const MappingRules& rules, OwnStation* own,
-                      std::string* message) {
-  const LoggedOwnStation logged = OwnStationInLog(log.adif, rules);
-  const std::string myRegion = "MY_" + rules.regionField;
-  own->call = options.hasCall ? options.call : logged.call;
-  if (own->call.empty()) {
-    *message =
-        "zmtcup score: no own call sign: give --call (the log has no "
-        "STATION_CALLSIGN or OPERATOR)";
-    return kExitUsage;
-  }
-  if (options.hasZone) {
-    own->zone = options.zone;
-  } else if (logged.zone.empty()) {
-    *message =
-        "zmtcup score: no own ITU zone: give --zone (the log has no "
-        "MY_ITU_ZONE)";
-    return kExitUsage;
-  } else if (!ParseZone(logged.zone, &own->zone)) {
-    *message = "zmtcup score: " + options.log + ": MY_ITU_ZONE '" +
-               logged.zone + "' is not an ITU zone";
-    return kExitFailure;
-  }
-  if (options.hasRegion) {
-    own->region = options.region;
-  } else if (logged.hasRegion) {
-    own->region = logged.region;
-  } else {
-    *message = "zmtcup score: no own region: give --region (the log has no " +
-               myRegion + ")";
-    return kExitUsage;
-  }
-  // The contest starts with its first contact unless a date is given.
-  own->hasDate = options.hasDate;
-  own->contestStart = options.date;
-  if (!options.hasDate) {
-    for (const Contact& c : log.contacts) {
-      if (c.hasTime && (!own->hasDate || c.days < own->contestStart)) {
-        own->hasDate = true;
-        own->contestStart = c.days;
-      }
+  int Run() {
+    try {
+      return Score();
+    } catch (const std::bad_alloc&) {
+      const std::string where =
+          position_.log.empty()
+              ? std::string()
+              : " after record " + std::to_string(position_.record) + " of " +
+                    position_.log;
+      return Fail(kExitFailure, "zmtcup: out of memory" + where +
+                                    "; the run is abandoned");
     }
   }
-  return kExitOk;
-}
+
+ private:
+  // A line on standard error.
+  static void Tell(const std::string& message) {
+    std::string ignored;
+    WriteText(stderr, message + "\n", &ignored);
+  }
+
+  static int Fail(int status, const std::string& message) {
+    Tell(message);
+    return status;
+  }
+
+  // Completes the own station from the options and the logs; every value
+  // that is missing is named in one usage error.
+  int ResolveOwnStation(const LogSurvey& survey, OwnStation* own) {
+    const LoggedOwnStation& logged = survey.own;
+    std::vector<std::string> missing;
+    own->call = options_.hasCall ? options_.call : logged.call;
+    if (own->call.empty()) {
+      missing.push_back(
+          "no own call sign: give --call (the log has no STATION_CALLSIGN or "
+          "OPERATOR)");
+    }
+    if (options_.hasZone) {
+      own->zone = options_.zone;
+    } else if (logged.zone.empty()) {
+      missing.push_back(
+          "no own ITU zone: give --zone (the log has no MY_ITU_ZONE)");
+    } else if (!ParseZone(logged.zone, &own->zone)) {
+      return Fail(kExitFailure, "zmtcup: " + survey.zonePlace + ": '" +
+                                    logged.zone + "' is not an ITU zone");
+    }
+    if (options_.hasRegion) {
+      own->region = options_.region;
+    } else if (logged.hasRegion) {
+      own->region = logged.region;
+    } else {
+      missing.push_back("no own region: give --region (the log has no MY_" +
+                        rules_.regionField + ")");
+    }
+    if (!missing.empty()) {
+      std::string all;
+      for (const std::string& m : missing) all += (all.empty() ? "" : "; ") + m;
+      return Fail(kExitUsage, "zmtcup score: " + all);
+    }
+    // The contest starts with its first contact unless a date is given.
+    own->hasDate = options_.hasDate || survey.hasDate;
+    own->contestStart = options_.hasDate ? options_.date : survey.earliest;
+    return kExitOk;
+  }
+
+  bool ReadAnswers(std::string* error) {
+    if (!options_.headerFile.empty()) {
+      std::string reason;
+      std::FILE* file = OpenRegularFile(options_.headerFile, &reason);
+      if (file == nullptr) {
+        *error = options_.headerFile + ": cannot be read: " + reason;
+        return false;
+      }
+      std::string bytes;
+      char buffer[4096];
+      std::size_t got;
+      while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        bytes.append(buffer, got);
+      }
+      std::fclose(file);
+      if (!answers_.AddFile(bytes, options_.headerFile, error)) return false;
+    }
+    SetupAnswers given;
+    for (const std::string& header : options_.headers) {
+      if (!given.Add(header, "--header ", error)) return false;
+    }
+    answers_.Override(given);
+    return true;
+  }
+
+  // The plug-in's messages, each text once with its count; the same message
+  // for every lookup of a missing call-history file is told once.
+  void GatherMessages(const std::vector<PluginMessage>& messages) {
+    for (const PluginMessage& message : messages) {
+      bool found = false;
+      for (auto& known : report_.messages) {
+        if (known.first == message.text) {
+          ++known.second;
+          found = true;
+        }
+      }
+      if (!found) report_.messages.emplace_back(message.text, 1);
+    }
+  }
+
+  int Score() {
+    LogSources logs;
+    std::string error;
+    if (!logs.Prepare(options_.logs, &error)) {
+      return Fail(kExitFailure, "zmtcup: " + error);
+    }
+    if (!ReadAnswers(&error)) return Fail(kExitFailure, "zmtcup score: " + error);
+
+    // The whole log is read and checked before anything is loaded or
+    // written; the own station and the date come from this pass.
+    LogSurvey survey;
+    if (!SurveyLogs(logs.sources(), rules_, common_.strict, &survey,
+                    &position_, &error)) {
+      return Fail(kExitFailure, "zmtcup: " + error);
+    }
+    for (const std::string& warning : survey.warnings) {
+      Tell("zmtcup: warning: " + warning);
+    }
+    report_.warnings = survey.warnings;
+    for (const std::string& log : options_.logs) report_.logs.push_back(log);
+    const int status = ResolveOwnStation(survey, &report_.own);
+    if (status != kExitOk) return status;
+
+    PluginLibrary plugin;
+    if (!LoadPlugin(common_, &plugin, &error)) {
+      return Fail(kExitFailure, "zmtcup: " + error);
+    }
+    WorkingFolder folder;
+    if (!folder.Enter(common_, &error) ||
+        !folder.PrepareHistory(common_, &error)) {
+      return Fail(kExitFailure, "zmtcup score: " + error);
+    }
+
+    reportBefore_ = FileState(CheckReportName(report_.own.call));
+    std::vector<PluginMessage> messages;
+    {
+      DialogAnswerer answerer(plugin, &messages);
+      // The logger has always asked for the result before an export, so
+      // the Cabrillo log's CLAIMED-SCORE is this log's score: score once,
+      // then run the pass that exports.
+      ScoringPass& pass = report_.pass;
+      if (!RunScoringPass(plugin.entries(), report_.own, false, logs.sources(),
+                          rules_, common_.strict, &pass, &position_, &error)) {
+        return Fail(kExitFailure, "zmtcup: " + error);
+      }
+      report_.claimedScore = pass.score;
+      if (options_.cabrillo) {
+        std::vector<std::pair<std::string, std::string>> answers;
+        for (const SetupAnswer& a : answers_.answers()) {
+          answers.emplace_back(a.box, a.text);
+        }
+        if (!answerer.AnswerNextSetupDialog(answers)) {
+          return Fail(kExitFailure,
+                      "zmtcup: the plug-in " + plugin.path() +
+                          " cannot take the setup dialog's answers (it does "
+                          "not export AnswerSetupDialog0)");
+        }
+        if (!RunScoringPass(plugin.entries(), report_.own, true,
+                            logs.sources(), rules_, common_.strict, &pass,
+                            &position_, &error)) {
+          return Fail(kExitFailure, "zmtcup: " + error);
+        }
+      }
+    }
+    GatherMessages(messages);
+    for (const auto& message : report_.messages) {
+      std::string line = message.first;
+      if (message.second > 1) {
+        line += " (" + std::to_string(message.second) + " times)";
+      }
+      Tell(ForOutput(line, common_.output));
+    }
+
+    if (!ParseResultsText(report_.pass.results, &report_.table, &error)) {
+      return Fail(kExitFailure, "zmtcup: " + error);
+    }
+    std::vector<std::string> failures;
+    CheckWrittenFiles(folder, options_.cabrillo, reportBefore_, &report_,
+                      &failures);
+
+    std::string out;
+    if (common_.format == OutputFormat::kJson) {
+      out = ScoreJson(report_);
+    } else {
+      out = ForOutput(report_.pass.results, common_.output) + "\n" +
+            SummaryText(report_, options_.listRepeats);
+    }
+    const bool written = common_.output == OutputForm::kRaw &&
+                                 common_.format == OutputFormat::kText
+                             ? WriteBytes(stdout, out, &error)
+                             : WriteText(stdout, out, &error);
+    if (!written) {
+      failures.push_back("the results could not be written to standard "
+                         "output: " +
+                         error);
+    }
+    for (const std::string& failure : failures) Tell("zmtcup: " + failure);
+    return failures.empty() ? kExitOk : kExitFailure;
+  }
+
+  const CommonOptions& common_;
+  const ScoreOptions& options_;
+  MappingRules rules_;
+  SetupAnswers answers_;
+  PassPosition position_;
+  ScoreReport report_;
+  // The check report as it was before the run.
+  std::string reportBefore_;
+};
 
 }  // namespace
 
 int RunScore(const CommonOptions& common, const ScoreOptions& options) {
-  MappingRules rules;
-  rules.regionField = common.regionField;
-  LoadedLog log;
-  std::string error;
-  // The log is read whole before anything is loaded or written.
-  if (!LoadLog(options.log, rules, &log, &error))
-    return Fail(kExitFailure, "zmtcup: " + error);
-
-  OwnStation own;
-  const int status = ResolveOwnStation(options, log, rules, &own, &error);
-  if (status != kExitOk) return Fail(status, error);
-
-  PluginLibrary plugin;
-  if (!OpenPluginSession(common, &plugin, &error))
-    return Fail(kExitFailure, "zmtcup: " + error);
-
-  // A contact handed over a second time unchanged is accepted but kept once,
-  // so the results' total can be lower than the accepted count.
-  std::size_t accepted = 0;
-  std::string results;
-  {
-    DialogAnswerer answerer;
-    CallReset(plugin.entries(), own, options.cabrillo);
-    for (const Contact& contact : log.contacts) {
-      if (CallAddData(plugin.entries(), own.call, contact)) ++accepted;
-    }
-    int score = 0;
-    results = CallGetResult(plugin.entries(), &score);
-  }
-
-  Print(stdout, ForOutput(results, common.output, IsTerminal(stdout)) + "\n");
-  const std::string report =
-      (common.dir.empty() ? std::string() : common.dir + "/") +
-      CheckReportName(own.call);
-  Print(stdout, std::to_string(log.contacts.size()) +
-                    " contacts: " + std::to_string(accepted) + " accepted, " +
-                    std::to_string(log.contacts.size() - accepted) +
-                    " refused (check report: " + report + ")\n");
-  std::fflush(stdout);
-  return kExitOk;
+  return ScoreRun(common, options).Run();
 }
 
 }  // namespace zmtcup

@@ -132,6 +132,55 @@ int STATS_CALL GetNumberOfSets(void);
 /* "ZMT CUP" for set 0, the empty text for any other number. */
 const char* STATS_CALL GetSetName(int set);
 
+#if !defined(_WIN32)
+/*
+ * For hosts without a window system: libStats.so exports these two as well;
+ * Stats.dll does not (a Windows host answers the real dialog and message
+ * boxes). Bind them by name like the others, and treat a library without
+ * them as one that has neither.
+ */
+
+/*
+ * Answers the next setup dialog (the one a reset with cabrilloOnResult set
+ * opens) as an operator who fills in boxes and presses OK would: each of
+ * the `count` boxes named in `names` takes the text at the same place in
+ * `texts`; the boxes not named keep the texts they opened with. Box names
+ * are the dialog's labels: CONTEST, CALLSIGN, CLAIMED, CATEGORY-OPERATOR,
+ * LOCATION, CATEGORY-BAND, CATEGORY-MODE, CATEGORY-POWER, CATEGORY-ASSISTED,
+ * CATEGORY-TRANSMITTER, NAME, ADDRESS, OPERATORS, CLUB, SOAPBOX, E-MAIL.
+ * ADDRESS and SOAPBOX are multi-line: their lines end in CR LF. What OK
+ * keeps follows the dialog's rules (the CLAIMED text is dropped).
+ *
+ * The answers serve one dialog. Without them a dialog is cancelled, as it
+ * always was; a count of 0 takes back answers not yet used. Returns 1 when
+ * the answers are kept, 0 (nothing kept) for an unknown name or a null list.
+ */
+int STATS_CALL AnswerSetupDialog0(int count, const char* const* names,
+                                  const char* const* texts);
+
+/*
+ * Message box types handed to a message handler: the MB_ICON* values of
+ * Windows, 0 for a box without an icon.
+ */
+enum {
+  STATS_MESSAGE_ICON_NONE = 0x00,
+  STATS_MESSAGE_ICON_ERROR = 0x10,
+  STATS_MESSAGE_ICON_INFORMATION = 0x40
+};
+
+/*
+ * Hands every message box of the module to `handler` with its text, its
+ * caption (the empty text where Windows would show its default caption)
+ * and its type (STATS_MESSAGE_ICON_*), instead of writing the text and a
+ * line feed to standard error. The texts are valid during the call only.
+ * A null handler brings standard error back.
+ */
+void STATS_CALL SetMessageHandler0(void(STATS_CALL* handler)(
+                                       void* context, const char* text,
+                                       const char* caption, unsigned type),
+                                   void* context);
+#endif
+
 #ifdef __cplusplus
 }
 #endif

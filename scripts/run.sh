@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the native and Windows trees, and runs the
-# bundled demo scoring run through the plug-in.
+# Builds the native release tree (zmtcup and libStats.so; no Wine, no
+# cross-compiler) and scores the bundled demo log with it. As root it
+# installs the few packages the build needs when they are missing;
+# otherwise it says which to install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build-native.sh
-bash scripts/build-win.sh
-ls -l build-win/Stats.dll build-native/libStats.so
+
+missing=()
+command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+command -v ninja >/dev/null 2>&1 || missing+=(ninja-build)
+command -v g++ >/dev/null 2>&1 || missing+=(g++)
+[ -f /usr/include/CLI/CLI.hpp ] || missing+=(libcli11-dev)
+[ -f /usr/include/nlohmann/json.hpp ] || missing+=(nlohmann-json3-dev)
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "run.sh: the build needs these packages; install them first (as" \
+         "root): apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+ZMT_BUILD_TESTS=OFF bash scripts/build-native.sh
 
 # The bundled example log, scored by zmtcup in a working folder laid out like
 # the logger's: the call-history file in Plugins/, the reports beside it.
 rm -rf out/demo
 mkdir -p out/demo/Plugins
 cp examples/Plugins/ZMT_CallHistory.txt out/demo/Plugins/
-LC_ALL=ru_RU.UTF-8 build-native/zmtcup score examples/zmt-cup-demo.adi --dir out/demo --utf8
+LC_ALL=ru_RU.UTF-8 build-native/zmtcup score examples/zmt-cup-demo.adi --dir out/demo

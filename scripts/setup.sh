@@ -5,9 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang llvm lld libclang-rt-dev
-  libgtest-dev libgmock-dev googletest
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libcli11-dev nlohmann-json3-dev
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
   wine wine32:i386 xvfb fonts-wine imagemagick x11-utils
+  time
   locales
   nodejs
 )

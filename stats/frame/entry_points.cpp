@@ -3,6 +3,7 @@
 // may leave them as an exception, and a null text reads as the empty text.
 
 #include <string>
+#include <utility>
 
 #include "frame/module_state.h"
 #include "platform/platform.h"
@@ -146,7 +147,7 @@ int STATS_CALL AddData0(StatsText stationCall, StatsText call,
     record.freqKhz = static_cast<int32_t>(frequencyHz / 1000);
     record.ituZone = ituZone;
     record.time = DateArg(time);
-    StoreContact(&m.ledger, record);
+    StoreContact(&m.ledger, std::move(record));
     return 1;
   });
 }
@@ -178,7 +179,8 @@ const char* STATS_CALL GetResult0(int* scoreOut) {
     CallHistory& history = m.callHistory;
     const Tally tally = ComputeTally(
         &m.ledger, own,
-        [&history](const std::string& call) { return history.Lookup(call); });
+        [&history](const std::string& call) { return history.Lookup(call); },
+        history.Readable() ? history.generation() : 0);
     m.resultText = FormatResultsText(m.contestDate, m.ownCall, tally);
     if (scoreOut != nullptr) *scoreOut = tally.totals.score;
     // The interface has no word for a failed save of the score: the

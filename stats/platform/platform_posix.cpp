@@ -1,9 +1,10 @@
-#include <locale.h>
 #include <stdio.h>
 #include <time.h>
 
 #include <exception>
 
+#include "platform/host_hooks_posix.h"
+#include "platform/locale_date_posix.h"
 #include "platform/platform.h"
 #include "platform/posix_files.h"
 #include "settings/profile_text.h"
@@ -11,30 +12,17 @@
 namespace stats {
 namespace {
 
-// Renders like VarBstrFromDate with no flags: a value without a time of day
-// gives the date alone, one on day 0 the time alone.
-std::string RenderInLocale(const OleDateTime& value) {
-  CivilTime t;
-  if (!ToCivilTime(value, &t)) return std::string();
-  struct tm parts = {};
-  parts.tm_year = t.year - 1900;
-  parts.tm_mon = t.month - 1;
-  parts.tm_mday = t.day;
-  parts.tm_hour = t.hour;
-  parts.tm_min = t.minute;
-  parts.tm_sec = t.second;
-  const bool hasDate = !IsOnDayZero(t);
-  const bool hasTime = t.hour != 0 || t.minute != 0 || t.second != 0;
-  const char* format = hasDate && hasTime ? "%x %X" : hasDate ? "%x" : "%X";
-
-  locale_t userLocale = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
-  if (userLocale == static_cast<locale_t>(0)) {
-    userLocale = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
+// The MB_ICON* value of Windows for a message box's icon.
+unsigned MessageType(System::Icon icon) {
+  switch (icon) {
+    case System::Icon::kError:
+      return 0x10;
+    case System::Icon::kInformation:
+      return 0x40;
+    case System::Icon::kNone:
+      break;
   }
-  char buffer[128];
-  size_t length = strftime_l(buffer, sizeof buffer, format, &parts, userLocale);
-  freelocale(userLocale);
-  return std::string(buffer, length);
+  return 0;
 }
 
 int64_t Nanoseconds(const struct timespec& t) {
@@ -44,6 +32,12 @@ int64_t Nanoseconds(const struct timespec& t) {
 class PosixSystem : public System {
  public:
   void ShowMessage(const Message& message) override {
+    const HostHooks& hooks = PosixHostHooks();
+    if (hooks.messageHandler != nullptr) {
+      hooks.messageHandler(hooks.messageContext, message.text.c_str(),
+                           message.caption.c_str(), MessageType(message.icon));
+      return;
+    }
     std::fwrite(message.text.data(), 1, message.text.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
@@ -53,7 +47,7 @@ class PosixSystem : public System {
   void StartCompanion() override {}
 
   std::string FormatDateTime(const OleDateTime& value) override {
-    return RenderInLocale(value);
+    return RenderInUserLocale(value);
   }
 
   std::string NativePath(const std::string& modulePath) override {
@@ -127,9 +121,12 @@ class PosixSystem : public System {
     return 100000000;
   }
 
-  // There is no dialog outside Windows: the settings cycle takes the
-  // Cancel way, as for a dialog that cannot be shown.
-  bool EditSettings(SettingsDialogValues*) override { return false; }
+  // There is no dialog outside Windows: a host may answer it in advance;
+  // otherwise the settings cycle takes the Cancel way, as for a dialog that
+  // cannot be shown.
+  bool EditSettings(SettingsDialogValues* values) override {
+    return TakeSetupAnswers(values);
+  }
 
  private:
   static constexpr std::size_t kProfileValueLimit = 9999;

@@ -6,11 +6,6 @@ namespace {
 const char kMissingFileMessage[] =
     "File ZMT_CallHistory.txt not found. Dll incorrect worked ! ";
 
-// Calls searched once are remembered until the file is read again; beyond
-// this many answers the memory starts afresh (a host typing calls letter by
-// letter asks for every beginning of every call).
-constexpr std::size_t kMaxRememberedAnswers = 1 << 16;
-
 }  // namespace
 
 void CallHistory::Read(System& system) {
@@ -21,8 +16,9 @@ void CallHistory::Read(System& system) {
   std::string bytes;
   System::FileStamp stamp;
   ++reads_;
+  ++generation_;
   index_.reset();
-  answers_.clear();
+  lastKnown_ = false;
   loaded_ = false;
   if (system.ReadRegularFile(path_, &bytes, &stamp) != System::FileRead::kOk) {
     return;
@@ -39,8 +35,9 @@ bool CallHistory::Refresh() {
   System& system = CurrentSystem();
   System::FileStamp now;
   if (!system.StatRegularFile(path_, &now)) {
+    if (loaded_) ++generation_;
     index_.reset();
-    answers_.clear();
+    lastKnown_ = false;
     loaded_ = false;
   } else if (!loaded_ || racy_ || now != stamp_) {
     Read(system);
@@ -58,19 +55,13 @@ bool CallHistory::Lookup(const std::string& call) {
     return false;
   }
   if (call.empty()) return false;
-  auto known = answers_.find(call);
-  int64_t chunk;
-  if (known != answers_.end()) {
-    chunk = known->second;
-  } else {
-    chunk = index_->FindFirst(call);
-    if (answers_.size() >= kMaxRememberedAnswers) {
-      std::unordered_map<std::string, int64_t>().swap(answers_);
-    }
-    answers_.emplace(call, chunk);
+  if (!lastKnown_ || call != lastCall_) {
+    lastChunk_ = index_->FindFirst(call);
+    lastCall_ = call;
+    lastKnown_ = true;
   }
-  if (chunk < 0) return false;
-  value_ = index_->MemberNumber(chunk);
+  if (lastChunk_ < 0) return false;
+  value_ = index_->MemberNumber(lastChunk_);
   return true;
 }
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "platform/platform.h"
 #include "scoring/history_index.h"
@@ -32,6 +31,15 @@ class CallHistory {
 
   // The member number of the last successful lookup.
   const std::string& value() const { return value_; }
+
+  // Whether lookups can read the file now (in a call scope: for the rest of
+  // the call, during which every answer then depends on the call alone).
+  // Shows nothing.
+  bool Readable() { return Refresh(); }
+
+  // Changes whenever the content lookups answer from may have changed:
+  // answers remembered under one value hold while it stays.
+  uint64_t generation() const { return generation_; }
 
   // One entry-point call: within it the file is checked once, at the first
   // lookup, and every lookup of the call answers from that state. Outside
@@ -67,13 +75,17 @@ class CallHistory {
   bool racy_ = false;
   System::FileStamp stamp_;
   std::unique_ptr<HistoryIndex> index_;
-  // Answers already found in the loaded content, by call.
-  std::unordered_map<std::string, int64_t> answers_;
+  // The last call searched in the loaded content and what was found: a call
+  // check asks twice, a host typing a call asks again and again.
+  bool lastKnown_ = false;
+  std::string lastCall_;
+  int64_t lastChunk_ = -1;
 
   bool inCall_ = false;
   bool checkedInCall_ = false;
   bool availableInCall_ = false;
   uint64_t reads_ = 0;
+  uint64_t generation_ = 1;
 };
 
 }  // namespace stats

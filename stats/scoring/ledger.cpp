@@ -1,5 +1,6 @@
 #include "scoring/ledger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -8,18 +9,16 @@
 namespace stats {
 namespace {
 
+// Folds `value` into `hash`, spreading every bit (splitmix64's finish).
 uint64_t Mix(uint64_t hash, uint64_t value) {
-  hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
-  return hash;
+  uint64_t z = hash + value + 0x9e3779b97f4a7c15ull;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  return z ^ (z >> 31);
 }
 
 uint64_t HashText(uint64_t hash, const std::string& text) {
   return Mix(hash, std::hash<std::string_view>()(text));
-}
-
-uint64_t ContactHash(const std::string& call, const std::string& band,
-                     const std::string& mode) {
-  return HashText(HashText(HashText(0, call), band), mode);
 }
 
 // Equal doubles hash alike: +0 and -0 compare equal, so both hash as +0.
@@ -31,11 +30,16 @@ uint64_t HashDays(double days) {
   return bits;
 }
 
+uint64_t ContactHash(const std::string& call, const std::string& band,
+                     const std::string& mode) {
+  return HashText(HashText(HashText(0, call), band), mode);
+}
+
 uint64_t IdentityHash(const QsoRecord& r) {
-  uint64_t hash = ContactHash(r.call, r.band, r.mode);
+  uint64_t hash = 0;
   for (const std::string* text :
-       {&r.auxText, &r.region, &r.rstReceived, &r.rstSent, &r.exchReceived,
-        &r.exchSent, &r.memberKey}) {
+       {&r.call, &r.auxText, &r.region, &r.band, &r.mode, &r.rstReceived,
+        &r.rstSent, &r.exchReceived, &r.exchSent, &r.memberKey}) {
     hash = HashText(hash, *text);
   }
   hash = Mix(hash, static_cast<uint32_t>(r.freqKhz));
@@ -44,26 +48,34 @@ uint64_t IdentityHash(const QsoRecord& r) {
   return Mix(hash, static_cast<uint32_t>(r.time.status));
 }
 
-// Texts from the host hold no NUL, so NUL separates the parts of a key.
-std::string MemberKey(const std::string& band, const std::string& member) {
-  std::string key = band;
-  key += '\0';
-  key += member;
-  return key;
+uint64_t Pair(uint32_t high, uint32_t low) {
+  return static_cast<uint64_t>(high) << 32 | low;
 }
 
-std::string ZoneKey(const std::string& band, int32_t zone) {
-  std::string key = band;
-  key += '\0';
-  key.append(reinterpret_cast<const char*>(&zone), sizeof zone);
-  return key;
+uint64_t Pair(uint32_t high, int32_t low) {
+  return Pair(high, static_cast<uint32_t>(low));
 }
 
-void Forget(std::unordered_map<std::string, uint32_t>* counts,
-            const std::string& key) {
+template <typename Counts>
+void Forget(Counts* counts, uint64_t key) {
   auto found = counts->find(key);
   if (found != counts->end() && --found->second == 0) counts->erase(found);
 }
+
+bool SameContact(const QsoRecord& r, const std::string& call,
+                 const std::string& band, const std::string& mode) {
+  return r.call == call && r.band == band && r.mode == mode;
+}
+
+uint8_t ModeColumn(const std::string& mode) {
+  if (mode == "CW") return Ledger::kModeCw;
+  if (mode == "SSB") return Ledger::kModeSsb;
+  return Ledger::kModeOther;
+}
+
+// A ledger with at most this many gaps is never compacted: a few removals
+// cost nothing then.
+constexpr std::size_t kGapsKept = 64;
 
 }  // namespace
 
@@ -74,81 +86,141 @@ Refusal CheckContact(const std::string& mode, const std::string& exchSent,
   return Refusal::kNone;
 }
 
-bool Ledger::Store(const QsoRecord& record) {
-  if (bands_.insert(record.band).second) bandList.push_back(record.band);
+uint32_t TextNumbers::Enter(const std::string& text) {
+  return numbers_.emplace(text, static_cast<uint32_t>(numbers_.size()))
+      .first->second;
+}
+
+bool TextNumbers::Find(const std::string& text, uint32_t* number) const {
+  auto found = numbers_.find(text);
+  if (found == numbers_.end()) return false;
+  *number = found->second;
+  return true;
+}
+
+std::size_t Ledger::PairHash::operator()(uint64_t pair) const {
+  return static_cast<std::size_t>(Mix(0, pair));
+}
+
+const QsoRecord& Ledger::RecordView::back() const {
+  std::size_t slot = ledger_->keys_.size();
+  while (!ledger_->keys_[slot - 1].stored) --slot;
+  return ledger_->slots_[slot - 1];
+}
+
+bool Ledger::Store(QsoRecord record) {
+  const std::size_t bandsBefore = bands_.size();
+  const uint32_t band = bands_.Enter(record.band);
+  if (bands_.size() != bandsBefore) bandList.push_back(record.band);
 
   // A time that is not a number equals no other, so the record has no twin.
   const bool comparable = !std::isnan(record.time.days);
   const uint64_t identity = comparable ? IdentityHash(record) : 0;
-  if (comparable) {
-    auto twins = byIdentity_.equal_range(identity);
-    for (auto it = twins.first; it != twins.second; ++it) {
-      if (*it->second == record) return false;
-    }
+  if (comparable && byIdentity_.Find(identity, [&](uint32_t slot) {
+        return slots_[slot] == record;
+      })) {
+    return false;
   }
 
-  records_.push_back(record);
-  const Records::iterator stored = std::prev(records_.end());
-  if (comparable) byIdentity_.emplace(identity, stored);
-  byContact_.emplace(ContactHash(record.call, record.band, record.mode),
-                     ContactRef{stored, nextSequence_++});
-  ++memberCounts_[MemberKey(record.band, record.memberKey)];
-  ++zoneCounts_[ZoneKey(record.band, record.ituZone)];
+  Keys keys;
+  keys.call = calls_.Enter(record.call);
+  keys.band = band;
+  keys.member = members_.Enter(record.memberKey);
+  keys.region = regions_.Enter(record.region);
+  keys.ituZone = record.ituZone;
+  keys.mode = ModeColumn(record.mode);
+  keys.emptyCall = record.call.empty();
+  slots_.push_back(std::move(record));
+  keys_.push_back(keys);
+  identities_.push_back(identity);
+  ++live_;
+  Index(static_cast<uint32_t>(slots_.size() - 1));
   return true;
+}
+
+void Ledger::Index(uint32_t slot) {
+  const QsoRecord& record = slots_[slot];
+  const Keys& keys = keys_[slot];
+  if (!std::isnan(record.time.days)) byIdentity_.Insert(identities_[slot], slot);
+  byContact_.Insert(ContactHash(record.call, record.band, record.mode), slot);
+  ++memberCounts_[Pair(keys.band, keys.member)];
+  ++zoneCounts_[Pair(keys.band, keys.ituZone)];
+}
+
+template <typename Visit>
+bool Ledger::FindContact(const std::string& call, const std::string& band,
+                         const std::string& mode, Visit&& visit) const {
+  return byContact_.Find(ContactHash(call, band, mode), [&](uint32_t slot) {
+    return SameContact(slots_[slot], call, band, mode) && visit(slot);
+  });
 }
 
 bool Ledger::RemoveFirst(const std::string& call, const std::string& mode,
                          const std::string& band) {
-  auto matches = byContact_.equal_range(ContactHash(call, band, mode));
-  auto first = byContact_.end();
-  for (auto it = matches.first; it != matches.second; ++it) {
-    const QsoRecord& r = *it->second.record;
-    if (r.call != call || r.band != band || r.mode != mode) continue;
-    if (first == byContact_.end() ||
-        it->second.sequence < first->second.sequence) {
-      first = it;
-    }
-  }
-  if (first == byContact_.end()) return false;
+  // The earliest slot is the first record in ledger order.
+  uint32_t first = UINT32_MAX;
+  FindContact(call, band, mode, [&first](uint32_t slot) {
+    if (slot < first) first = slot;
+    return false;
+  });
+  if (first == UINT32_MAX) return false;
 
-  const Records::iterator gone = first->second.record;
-  byContact_.erase(first);
-  if (!std::isnan(gone->time.days)) {
-    auto twins = byIdentity_.equal_range(IdentityHash(*gone));
-    for (auto it = twins.first; it != twins.second; ++it) {
-      if (it->second == gone) {
-        byIdentity_.erase(it);
-        break;
-      }
-    }
-  }
-  Forget(&memberCounts_, MemberKey(gone->band, gone->memberKey));
-  Forget(&zoneCounts_, ZoneKey(gone->band, gone->ituZone));
-  records_.erase(gone);
+  const QsoRecord& gone = slots_[first];
+  Keys& keys = keys_[first];
+  byContact_.Erase(ContactHash(gone.call, gone.band, gone.mode), first);
+  if (!std::isnan(gone.time.days)) byIdentity_.Erase(identities_[first], first);
+  Forget(&memberCounts_, Pair(keys.band, keys.member));
+  Forget(&zoneCounts_, Pair(keys.band, keys.ituZone));
+  keys.stored = false;
+  slots_[first] = QsoRecord();
+  --live_;
+  CompactIfSparse();
   return true;
+}
+
+void Ledger::CompactIfSparse() {
+  const std::size_t gaps = slots_.size() - live_;
+  if (gaps <= kGapsKept || gaps <= live_) return;
+  std::size_t kept = 0;
+  for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+    if (!keys_[slot].stored) continue;
+    if (kept != slot) {
+      slots_[kept] = std::move(slots_[slot]);
+      keys_[kept] = keys_[slot];
+      identities_[kept] = identities_[slot];
+    }
+    ++kept;
+  }
+  slots_.resize(kept);
+  keys_.resize(kept);
+  identities_.resize(kept);
+  byIdentity_.Clear();
+  byContact_.Clear();
+  memberCounts_.clear();
+  zoneCounts_.clear();
+  for (uint32_t slot = 0; slot < kept; ++slot) Index(slot);
 }
 
 bool Ledger::HasContact(const std::string& call, const std::string& band,
                         const std::string& mode) const {
-  auto matches = byContact_.equal_range(ContactHash(call, band, mode));
-  for (auto it = matches.first; it != matches.second; ++it) {
-    const QsoRecord& r = *it->second.record;
-    if (r.call == call && r.band == band && r.mode == mode) return true;
-  }
-  return false;
+  return FindContact(call, band, mode, [](uint32_t) { return true; });
 }
 
 bool Ledger::HasMember(const std::string& band,
                        const std::string& memberKey) const {
-  return memberCounts_.count(MemberKey(band, memberKey)) > 0;
+  uint32_t bandNumber, member;
+  return bands_.Find(band, &bandNumber) && members_.Find(memberKey, &member) &&
+         memberCounts_.count(Pair(bandNumber, member)) > 0;
 }
 
 bool Ledger::HasZone(const std::string& band, int32_t ituZone) const {
-  return zoneCounts_.count(ZoneKey(band, ituZone)) > 0;
+  uint32_t bandNumber;
+  return bands_.Find(band, &bandNumber) &&
+         zoneCounts_.count(Pair(bandNumber, ituZone)) > 0;
 }
 
-void StoreContact(Ledger* ledger, const QsoRecord& record) {
-  ledger->Store(record);
+void StoreContact(Ledger* ledger, QsoRecord record) {
+  ledger->Store(std::move(record));
 }
 
 bool RemoveContact(Ledger* ledger, const std::string& call,

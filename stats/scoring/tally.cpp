@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -17,53 +15,23 @@ std::string PadWithZeros(const std::string& band) {
   return std::string(kBandPadding - band.size(), '0') + band;
 }
 
-int PointsOf(QsoClass kind) {
-  switch (kind) {
-    case QsoClass::kMember:
-    case QsoClass::kOwnZone:
-      return 1;
-    case QsoClass::kSameRegion:
-      return 3;
-    case QsoClass::kOther:
-      return 5;
-  }
-  return 0;
+constexpr int PointsOf(QsoClass kind) {
+  return kind == QsoClass::kSameRegion ? 3 : kind == QsoClass::kOther ? 5 : 1;
 }
 
-QsoClass ClassOf(const QsoRecord& record, const OwnStation& own,
-                 const MemberTest& isMember) {
-  if (isMember(record.call)) return QsoClass::kMember;
-  if (record.ituZone == own.zone) return QsoClass::kOwnZone;
-  if (record.region == own.region) return QsoClass::kSameRegion;
-  return QsoClass::kOther;
-}
+// Points by (member or own zone) * 2 + (same region): the first class that
+// applies, member or own zone, wins over the region.
+constexpr int kPointsByClass[4] = {
+    PointsOf(QsoClass::kOther), PointsOf(QsoClass::kSameRegion),
+    PointsOf(QsoClass::kOwnZone), PointsOf(QsoClass::kMember)};
 
 // What the tally keeps per band while it goes through the ledger once.
 struct BandCount {
   BandRow row;
   int64_t points = 0;
-  // Views of the records' member numbers; the ledger outlives the tally.
-  std::unordered_set<std::string_view> memberKeys;
   // Zones are told apart by their low 8 bits.
   std::bitset<256> zoneKeys;
 };
-
-void Count(const QsoRecord& record, QsoClass kind, BandCount* band) {
-  BandRow& row = band->row;
-  ++row.qsos;
-  band->points += PointsOf(kind);
-  if (record.mode == "CW") ++row.cwQsos;
-  if (record.mode == "SSB") ++row.ssbQsos;
-  if (!record.memberKey.empty() &&
-      band->memberKeys.insert(record.memberKey).second) {
-    ++row.zmtMults;
-  }
-  const unsigned zoneKey = static_cast<uint32_t>(record.ituZone) & 0xffu;
-  if (!band->zoneKeys.test(zoneKey)) {
-    band->zoneKeys.set(zoneKey);
-    ++row.ituMults;
-  }
-}
 
 // The band order's own rule: for each position, every later entry whose key
 // is greater than the one there takes its place.
@@ -112,20 +80,84 @@ void SortBandList(std::vector<std::string>* bands) {
 }
 
 Tally ComputeTally(Ledger* ledger, const OwnStation& own,
-                   const MemberTest& isMember) {
+                   const MemberTest& isMember, uint64_t answersSource) {
   SortBandList(&ledger->bandList);
+  constexpr uint32_t kNoRow = UINT32_MAX;
+  std::vector<uint32_t> rowOfBand(ledger->bands().size(), kNoRow);
   std::vector<BandCount> bands(ledger->bandList.size());
-  std::unordered_map<std::string_view, BandCount*> byBand;
   for (std::size_t i = 0; i < bands.size(); ++i) {
     bands[i].row.band = ledger->bandList[i];
-    byBand.emplace(bands[i].row.band, &bands[i]);
+    uint32_t band;
+    if (ledger->bands().Find(bands[i].row.band, &band)) {
+      rowOfBand[band] = static_cast<uint32_t>(i);
+    }
   }
+  uint32_t ownRegion = UINT32_MAX;
+  ledger->regions().Find(own.region, &ownRegion);
+  uint32_t noMember = UINT32_MAX;
+  ledger->members().Find(std::string(), &noMember);
 
-  for (const QsoRecord& record : ledger->records()) {
-    if (record.call.empty()) continue;
-    auto band = byBand.find(record.band);
-    if (band == byBand.end()) continue;
-    Count(record, ClassOf(record, own, isMember), band->second);
+  // Each call's answer, once known, while the content it came from stays.
+  enum : int8_t { kUnknown = -1, kNo = 0, kYes = 1 };
+  const bool sameAnswerPerCall = answersSource != 0;
+  std::vector<int8_t>& memberOfCall = ledger->memberOfCall;
+  if (ledger->memberOfCallSource != answersSource) {
+    memberOfCall.assign(sameAnswerPerCall ? ledger->calls().size() : 0,
+                        kUnknown);
+    ledger->memberOfCallSource = answersSource;
+  }
+  if (sameAnswerPerCall) memberOfCall.resize(ledger->calls().size(), kUnknown);
+  // The rows each member number was counted in: one bit per row while the
+  // rows are few, a set of (row, number) beyond that.
+  const bool fewRows = bands.size() <= 64;
+  std::vector<uint64_t> rowsOfMember(fewRows ? ledger->members().size() : 0);
+  std::unordered_set<uint64_t> membersCounted;
+  auto firstInRow = [&](uint32_t row, uint32_t member) {
+    if (fewRows) {
+      const uint64_t bit = uint64_t{1} << row;
+      if (rowsOfMember[member] & bit) return false;
+      rowsOfMember[member] |= bit;
+      return true;
+    }
+    return membersCounted.insert(uint64_t{row} << 32 | member).second;
+  };
+
+  const std::vector<Ledger::Keys>& keys = ledger->keys();
+  for (std::size_t slot = 0; slot < keys.size(); ++slot) {
+    const Ledger::Keys& k = keys[slot];
+    if (!k.stored || k.emptyCall) continue;
+    const uint32_t rowIndex = rowOfBand[k.band];
+    if (rowIndex == kNoRow) continue;
+    BandCount& band = bands[rowIndex];
+    bool member;
+    if (sameAnswerPerCall) {
+      int8_t& known = memberOfCall[k.call];
+      if (known == kUnknown) {
+        known = isMember(ledger->slots()[slot].call) ? kYes : kNo;
+      }
+      member = known == kYes;
+    } else {
+      member = isMember(ledger->slots()[slot].call);
+    }
+    // The class without branches (the classes of a log follow no pattern):
+    // a member or a station in the own zone 1 point, else the own region 3,
+    // else 5.
+    const unsigned nearby = member || k.ituZone == own.zone;
+    const unsigned sameRegion = k.region == ownRegion;
+    band.points += kPointsByClass[nearby * 2 + sameRegion];
+
+    BandRow& row = band.row;
+    ++row.qsos;
+    row.cwQsos += k.mode == Ledger::kModeCw;
+    row.ssbQsos += k.mode == Ledger::kModeSsb;
+    if (k.member != noMember && firstInRow(rowIndex, k.member)) {
+      ++row.zmtMults;
+    }
+    const unsigned zoneKey = static_cast<uint32_t>(k.ituZone) & 0xffu;
+    if (!band.zoneKeys.test(zoneKey)) {
+      band.zoneKeys.set(zoneKey);
+      ++row.ituMults;
+    }
   }
 
   Tally tally;

@@ -51,9 +51,13 @@ void SortBandList(std::vector<std::string>* bands);
 
 // Scores the ledger band by band in the order of its (now sorted) band
 // list, going through the ledger once. Contacts with an empty call sign
-// count in no row. `isMember` is asked once per counted contact.
+// count in no row. `isMember` is asked once per counted contact; but when
+// `answersSource` is not 0, the test's answer depends on the call alone for
+// as long as `answersSource` stays the same (it names the call-history
+// content read), and each call is asked once, its answer kept in the
+// ledger for the next tally.
 Tally ComputeTally(Ledger* ledger, const OwnStation& own,
-                   const MemberTest& isMember);
+                   const MemberTest& isMember, uint64_t answersSource = 0);
 
 // Signed 32-bit arithmetic that wraps on overflow instead of trapping.
 int32_t WrapToInt32(int64_t value);

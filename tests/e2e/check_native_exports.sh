@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The native plug-in exports exactly the ten plain entry-point names, with
-# GetExchgCount0 and GetNumberOfSets one routine.
+# The native plug-in exports exactly the ten plain entry-point names and the
+# two for hosts without windows, with GetExchgCount0 and GetNumberOfSets one
+# routine.
 #
 # usage: check_native_exports.sh libStats.so
 set -euo pipefail
 symbols=$(nm -D --defined-only "$1" | awk '{print $3, $1}' | sort)
 names=$(awk '{print $1}' <<<"$symbols" | tr '\n' ' ')
-expected="AddData0 CheckCall0 GetExchgCount0 GetNumberOfSets GetResult0 GetSetName IsValidExchg0 RemoveData0 ResetStats0 SetupSet0 "
+expected="AddData0 AnswerSetupDialog0 CheckCall0 GetExchgCount0 GetNumberOfSets GetResult0 GetSetName IsValidExchg0 RemoveData0 ResetStats0 SetMessageHandler0 SetupSet0 "
 if [ "$names" != "$expected" ]; then
   echo "FAIL: exports are: $names"
   exit 1
@@ -16,4 +17,4 @@ if [ "$(address GetExchgCount0)" != "$(address GetNumberOfSets)" ]; then
   echo "FAIL: GetExchgCount0 and GetNumberOfSets are different routines"
   exit 1
 fi
-echo "exports: the ten entry points, nine routines"
+echo "exports: the ten entry points (nine routines) and the two for hosts without windows"

@@ -105,8 +105,18 @@ const MalformedCase kMalformed[] = {
      "the type 'NN' is not a single letter"},
     {"too many parts", "<FREQ:6:N:X>14.025<EOR>", 1, 1, "FREQ",
      "a tag holds at most a name, a length and a type"},
-    {"field twice in a record", "<CALL:4>QQ1A\n<call:4>QQ1B<EOR>", 1, 2, "CALL",
-     "the field appears twice in the record"},
+    {"field twice in a record (strict)", "<CALL:4>QQ1A\n<call:4>QQ1B<EOR>", 1,
+     2, "CALL", "the field appears twice in the record"},
+    {"fault in a header that begins with a tag",
+     "<ADIF_VER:5>3.1.4\n<PROGRAMID:x>ab\n<EOH>\n<CALL:4>QQ1A<EOR>", 0, 2,
+     "PROGRAMID", "the length 'x' is not a number of bytes"},
+    {"fault in the first record of a log without a header",
+     "<CALL:4>QQ1A\n<BAND:x>20m<EOR>\n<CALL:4>QQ2B<EOH>", 1, 2, "BAND",
+     "the length 'x' is not a number of bytes"},
+    {"Cabrillo log", "\r\nSTART-OF-LOG: 3.0\r\nCALLSIGN: QQ1A\r\n", 0, 2, "",
+     "a Cabrillo log, which cannot be scored: its QSO lines carry neither "
+     "the worked station's region nor a member's ITU zone; export the log "
+     "from the logger as ADIF"},
     {"last record without EOR",
      "<CALL:4>QQ1A<EOR>\n<CALL:4>QQ2B\n<BAND:3>20m\n", 2, 3, "",
      "the last record does not end with <EOR>"},
@@ -127,12 +137,51 @@ TEST(AdifReaderTest, RefusesMalformedLogsWithThePlaceOfTheFault) {
     SCOPED_TRACE(c.name);
     AdifLog log;
     AdifError error;
-    ASSERT_FALSE(ReadAdif(c.input, &log, &error));
+    AdifReadOptions strict;
+    strict.strict = true;
+    ASSERT_FALSE(ReadAdif(c.input, &log, &error, strict));
     EXPECT_EQ(c.record, error.record);
     EXPECT_EQ(c.line, error.line);
     EXPECT_EQ(c.field, error.field);
     EXPECT_EQ(c.message, error.message);
   }
+}
+
+TEST(AdifReaderTest, RepeatedFieldWarnsAndTheLastValueWins) {
+  const std::string input =
+      "<CALL:4>QQ1A<EOR>\n<CALL:4>QQ2B\n<COMMENT:1>a\n<comment:1>b<EOR>\n";
+  AdifInput bytes(input);
+  AdifReader reader(&bytes, AdifReadOptions());
+  AdifRecord record;
+  AdifError error;
+  ASSERT_TRUE(reader.Next(&record, &error));
+  EXPECT_TRUE(record.warnings.empty());
+  ASSERT_TRUE(reader.Next(&record, &error));
+  EXPECT_EQ(2u, record.number);
+  EXPECT_EQ(2u, record.line);
+  EXPECT_EQ("b", record.fields.at("COMMENT"));
+  ASSERT_EQ(1u, record.warnings.size());
+  EXPECT_EQ(
+      "record 2 (line 4), field COMMENT: the field appears again (first on "
+      "line 3); the last value is used",
+      DescribeAdifError(record.warnings[0]));
+  EXPECT_FALSE(reader.Next(&record, &error));
+  EXPECT_EQ("", error.message);
+}
+
+// Records are handed over one at a time; fields the caller does not keep
+// are read past without being held.
+TEST(AdifReaderTest, KeepsOnlyTheFieldsAsked) {
+  const std::string input = "<CALL:4>QQ1A<NOTES:10>0123456789<EOR>";
+  AdifInput bytes(input);
+  AdifReadOptions options;
+  options.keepField = [](const std::string& name) { return name == "CALL"; };
+  AdifReader reader(&bytes, options);
+  AdifRecord record;
+  AdifError error;
+  ASSERT_TRUE(reader.Next(&record, &error));
+  EXPECT_EQ((AdifFields{{"CALL", "QQ1A"}}), record.fields);
+  EXPECT_EQ(1u, record.lines.count("NOTES"));
 }
 
 TEST(AdifReaderTest, DescribesTheFault) {

@@ -31,13 +31,36 @@ TEST(CodePageTest, Cp1251ToUtf8) {
   }
 }
 
-TEST(OutputTextTest, ConvertsForTerminalsOrWhenAsked) {
-  const std::string text = "\xD7\xEB\xE5\xED";  // U+0427 U+043B U+0435 U+043D
-  const std::string utf8 = "\xD0\xA7\xD0\xBB\xD0\xB5\xD0\xBD";
-  EXPECT_EQ(utf8, ForOutput(text, OutputForm::kAuto, true));
-  EXPECT_EQ(text, ForOutput(text, OutputForm::kAuto, false));
-  EXPECT_EQ(utf8, ForOutput(text, OutputForm::kUtf8, false));
-  EXPECT_EQ(text, ForOutput(text, OutputForm::kRaw, true));
+TEST(OutputTextTest, Utf8WithLineFeedsUnlessRaw) {
+  // "Член" on two lines; a lone CR or LF stays as it is.
+  const std::string text = "\xD7\xEB\xE5\xED\r\nx\ry\n";
+  const std::string utf8 = "\xD0\xA7\xD0\xBB\xD0\xB5\xD0\xBD\nx\ry\n";
+  EXPECT_EQ(utf8, ForOutput(text, OutputForm::kUtf8));
+  EXPECT_EQ(text, ForOutput(text, OutputForm::kRaw));
+}
+
+TEST(CodePageTest, TextsGivenForThePlugin) {
+  const struct {
+    const char* name;
+    std::string given;
+    bool ok;
+    std::string forPlugin;
+  } kCases[] = {
+      {"ASCII", "QQ1ABC", true, "QQ1ABC"},
+      {"Cyrillic in UTF-8", "\xD0\xA7\xD0\xBB\xD0\xB5\xD0\xBD \xE2\x84\x96",
+       true, "\xD7\xEB\xE5\xED \xB9"},
+      {"already code page 1251", "\xD7\xEB\xE5\xED", true,
+       "\xD7\xEB\xE5\xED"},
+      {"a character 1251 lacks", "\xE2\x82\xAC\xE2\x98\x83", false, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string out;
+    EXPECT_EQ(c.ok, TextForPlugin(c.given, &out));
+    if (c.ok) {
+      EXPECT_EQ(c.forPlugin, out);
+    }
+  }
 }
 
 TEST(OutputTextTest, CheckReportName) {

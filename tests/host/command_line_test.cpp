@@ -26,11 +26,14 @@ TEST(CommandLineTest, ScoreWithEveryOption) {
       Split(
           "score log.adi --call QQ1ABC --zone=29 --region MA --date 2026-12-06 "
           "--cabrillo --dir work --plugin ./libStats.so --region-field CNTY "
-          "--raw"),
+          "--raw --format json --history h.txt --no-wait --strict --repeats "
+          "--header CATEGORY-MODE=CW --header address=Street --header-file "
+          "h.cfg more.adi -"),
       &line, &error))
       << error;
   EXPECT_EQ(CommandLine::Action::kScore, line.action);
-  EXPECT_EQ("log.adi", line.score.log);
+  EXPECT_EQ((std::vector<std::string>{"log.adi", "more.adi", "-"}),
+            line.score.logs);
   EXPECT_TRUE(line.score.hasCall);
   EXPECT_EQ("QQ1ABC", line.score.call);
   EXPECT_TRUE(line.score.hasZone);
@@ -44,6 +47,23 @@ TEST(CommandLineTest, ScoreWithEveryOption) {
   EXPECT_EQ("./libStats.so", line.common.plugin);
   EXPECT_EQ("CNTY", line.common.regionField);
   EXPECT_EQ(OutputForm::kRaw, line.common.output);
+  EXPECT_EQ(OutputFormat::kJson, line.common.format);
+  EXPECT_EQ("h.txt", line.common.history);
+  EXPECT_TRUE(line.common.noWait);
+  EXPECT_TRUE(line.common.strict);
+  EXPECT_TRUE(line.score.listRepeats);
+  EXPECT_EQ((std::vector<std::string>{"CATEGORY-MODE=CW", "address=Street"}),
+            line.score.headers);
+  EXPECT_EQ("h.cfg", line.score.headerFile);
+}
+
+TEST(CommandLineTest, OwnCallIsUpperCased) {
+  CommandLine line;
+  std::string error;
+  ASSERT_TRUE(ParseCommandLine(Split("score log.adi --call qq3zz/p"), &line,
+                               &error))
+      << error;
+  EXPECT_EQ("QQ3ZZ/P", line.score.call);
 }
 
 TEST(CommandLineTest, ScoreDefaults) {
@@ -58,7 +78,11 @@ TEST(CommandLineTest, ScoreDefaults) {
   EXPECT_EQ("", line.common.dir);
   EXPECT_EQ("", line.common.plugin);
   EXPECT_EQ("STATE", line.common.regionField);
-  EXPECT_EQ(OutputForm::kAuto, line.common.output);
+  EXPECT_EQ(OutputForm::kUtf8, line.common.output);
+  EXPECT_EQ(OutputFormat::kText, line.common.format);
+  EXPECT_FALSE(line.common.noHistory);
+  EXPECT_FALSE(line.common.noWait);
+  EXPECT_FALSE(line.common.strict);
 }
 
 TEST(CommandLineTest, CheckWithLogs) {
@@ -77,28 +101,30 @@ TEST(CommandLineTest, CheckWithLogs) {
   EXPECT_EQ(OutputForm::kUtf8, line.common.output);
 }
 
-TEST(CommandLineTest, Help) {
+TEST(CommandLineTest, HelpAndVersionWinWhereverTheyStand) {
   const struct {
     const char* args;
-    const char* topic;
-  } kCases[] = {{"--help", ""},
-                {"-h", ""},
-                {"help", ""},
-                {"help score", "score"},
-                {"score --help", "score"},
-                {"check QQ1AB -h", "check"},
-                {"score --zone x --help", "score"}};
+    CommandLine::Action action;
+    const char* usage;
+  } kCases[] = {
+      {"--help", CommandLine::Action::kHelp, "Usage: zmtcup [SUBCOMMAND]"},
+      {"-h", CommandLine::Action::kHelp, "Usage: zmtcup [SUBCOMMAND]"},
+      {"help", CommandLine::Action::kHelp, "Usage: zmtcup [SUBCOMMAND]"},
+      {"help score", CommandLine::Action::kHelp, "Usage: zmtcup score [OPTIONS] [LOG...]"},
+      {"score --help", CommandLine::Action::kHelp, "Usage: zmtcup score [OPTIONS] [LOG...]"},
+      {"check QQ1AB -h", CommandLine::Action::kHelp, "Usage: zmtcup check [OPTIONS] [CALL...]"},
+      {"score --zone x --help", CommandLine::Action::kHelp, "Usage: zmtcup score"},
+      {"--version", CommandLine::Action::kVersion, ""},
+      {"score a.adi --zone x --version", CommandLine::Action::kVersion, ""},
+  };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args);
     CommandLine line;
     std::string error;
     ASSERT_TRUE(ParseCommandLine(Split(c.args), &line, &error)) << error;
-    EXPECT_EQ(CommandLine::Action::kHelp, line.action);
-    EXPECT_EQ(c.topic, line.helpTopic);
+    EXPECT_EQ(c.action, line.action);
+    EXPECT_NE(std::string::npos, line.helpText.find(c.usage)) << line.helpText;
   }
-  EXPECT_EQ(0u, HelpText("score").find("Usage: zmtcup score LOG.adi"));
-  EXPECT_EQ(0u, HelpText("check").find("Usage: zmtcup check CALL"));
-  EXPECT_EQ(0u, HelpText("").find("Usage: zmtcup COMMAND"));
 }
 
 TEST(CommandLineTest, UsageErrorsGiveOneLineNamingTheCommand) {
@@ -110,10 +136,8 @@ TEST(CommandLineTest, UsageErrorsGiveOneLineNamingTheCommand) {
       {"rescore log.adi",
        "zmtcup: unknown command 'rescore' (see zmtcup --help)"},
       {"score", "zmtcup score: no log file given (see zmtcup score --help)"},
-      {"score a.adi b.adi",
-       "zmtcup score: one log file at a time (see zmtcup score --help)"},
-      {"score a.adi --zone",
-       "zmtcup score: --zone needs a value (see zmtcup score --help)"},
+      {"score - -", "zmtcup score: standard input (-) given twice (see zmtcup "
+                    "score --help)"},
       {"score a.adi --zone north",
        "zmtcup score: --zone 'north' is not an ITU zone (see zmtcup score "
        "--help)"},
@@ -127,8 +151,30 @@ TEST(CommandLineTest, UsageErrorsGiveOneLineNamingTheCommand) {
       {"score a.adi --utf8 --raw",
        "zmtcup score: --utf8 and --raw exclude each other (see zmtcup score "
        "--help)"},
-      {"score a.adi --cabrillo=yes",
-       "zmtcup score: --cabrillo takes no value (see zmtcup score --help)"},
+      {"score a.adi --format xml",
+       "zmtcup score: --format 'xml' is neither text nor json (see zmtcup "
+       "score --help)"},
+      {"score a.adi --history h --no-history",
+       "zmtcup score: --history and --no-history exclude each other (see "
+       "zmtcup score --help)"},
+      {"score a.adi --header MODE=CW --cabrillo",
+       "zmtcup score: --header 'MODE' is no box of the setup dialog "
+       "(CONTEST, CALLSIGN, CLAIMED, CATEGORY-OPERATOR, LOCATION, "
+       "CATEGORY-BAND, CATEGORY-MODE, CATEGORY-POWER, CATEGORY-ASSISTED, "
+       "CATEGORY-TRANSMITTER, NAME, ADDRESS, OPERATORS, CLUB, SOAPBOX, "
+       "E-MAIL) (see zmtcup score --help)"},
+      {"score a.adi --header NAME=A --header name=B --cabrillo",
+       "zmtcup score: --header NAME is given twice (it holds one line) (see "
+       "zmtcup score --help)"},
+      {"score a.adi --header NAME=A",
+       "zmtcup score: --header and --header-file answer the setup dialog of "
+       "--cabrillo, which is not given (see zmtcup score --help)"},
+      // Every error of the line in one message: the ADIF standard's sample
+      // once needed three runs to learn what was missing.
+      {"score a.adi --zone north --date 2026-13-01 --verbose --utf8 --raw",
+       "zmtcup score: unknown option --verbose; --utf8 and --raw exclude "
+       "each other; --zone 'north' is not an ITU zone; --date '2026-13-01' "
+       "is not a date YYYY-MM-DD (see zmtcup score --help)"},
       {"check --band 20 --mode CW --zone 29",
        "zmtcup check: no call sign given (see zmtcup check --help)"},
       {"check QQ1AB --mode CW --zone 29",
@@ -137,6 +183,9 @@ TEST(CommandLineTest, UsageErrorsGiveOneLineNamingTheCommand) {
        "zmtcup check: --mode is missing (see zmtcup check --help)"},
       {"check QQ1AB --band 20 --mode CW",
        "zmtcup check: --zone is missing (see zmtcup check --help)"},
+      {"check QQ1AB",
+       "zmtcup check: --band is missing; --mode is missing; --zone is "
+       "missing (see zmtcup check --help)"},
       {"check QQ1AB --band 20 --mode CW --zone 29 --cabrillo",
        "zmtcup check: unknown option --cabrillo (see zmtcup check --help)"},
       {"check QQ1AB --band 20 --mode CW --zone 29 --call QQ2CD",

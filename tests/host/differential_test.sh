@@ -28,10 +28,20 @@ cp "$source_dir/tests/host/data/lotw.adi" "$work/logs/lotw.adi"
 sed '8s/<FREQ:[0-9]*>[0-9.]*/<FREQ:3>abc/' "$source_dir/examples/zmt-cup-demo.adi" \
   > "$work/logs/malformed.adi"
 
+# Answers of the setup dialog: a multi-line address and soapbox, a list
+# box typed outside its list, UTF-8 Cyrillic ("Привет").
+printf '%s\n' '# station' 'CATEGORY-MODE: MIXED' 'CATEGORY-POWER=LOW' \
+  'NAME=Ivan Petrov' 'ADDRESS: Lenina 1' 'ADDRESS: Moscow' \
+  $'SOAPBOX=\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82' 'SOAPBOX=73' \
+  'E-MAIL=qq3zz@example.org' > "$work/logs/header.txt"
+cp "$source_dir/examples/Plugins/ZMT_CallHistory.txt" "$work/logs/history.txt"
+
 failures=0
 
 # run_case NAME with-history|no-history ARGS... : runs both builds in
-# fresh working folders and compares everything they produced.
+# fresh working folders and compares everything they produced. ZMT_LOCALE
+# names the user's locale of both (default: the session's, Russian);
+# ZMT_STDIN a file for standard input.
 run_case() {
   local name=$1 history=$2
   shift 2
@@ -45,13 +55,17 @@ run_case() {
     (
       cd "$dir"
       set +e
+      local locale=${ZMT_LOCALE:-ru_RU.UTF-8} input=${ZMT_STDIN:-/dev/null}
       if [ "$side" = native ]; then
         # The plug-in renders the contest date in the user's locale; Wine's
         # session runs in this one too.
-        LC_ALL=ru_RU.UTF-8 "$native" "$@" > ../$side.stdout 2> ../$side.stderr
+        LC_ALL=$locale "$native" "$@" < "$input" > ../$side.stdout 2> ../$side.stderr
       else
-        ZMT_WIN_BUILD_DIR=$win_dir "$source_dir/tests/wine/wine-run.sh" \
-          "$windows" "$@" > ../$side.stdout 2> ../$side.stderr
+        (
+          # shellcheck disable=SC1090
+          . "$win_dir/wine-session.env"
+          LC_ALL=$locale LANG=$locale wine "$windows" "$@"
+        ) < "$input" > ../$side.stdout 2> ../$side.stderr
       fi
       echo $? > ../$side.status
     )
@@ -84,6 +98,18 @@ run_case demo-cabrillo with-history score ../../logs/demo.adi --raw --cabrillo
 run_case demo-utf8-given-station with-history \
   score ../../logs/demo.adi --utf8 --call QQ9ABC/P --zone 30 --region SP --date 2026-12-05
 run_case no-call-history no-history score ../../logs/demo.adi --raw
+run_case no-history-option no-history score ../../logs/demo.adi --no-history
+run_case history-given no-history score ../../logs/demo.adi --history ../../logs/history.txt
+run_case cabrillo-answered with-history \
+  score ../../logs/demo.adi --cabrillo --header-file ../../logs/header.txt \
+  --header CLAIMED=1 --header 'CLUB=Radio Club' --call qq3zz/p
+run_case json with-history score ../../logs/demo.adi --format json --repeats
+run_case utf8-default with-history score ../../logs/demo.adi --repeats
+ZMT_STDIN=$work/logs/demo.adi run_case standard-input with-history \
+  score - ../../logs/qrz.adi --call QQ3ZZ --zone 29 --region MA
+ZMT_LOCALE=C run_case locale-c with-history score ../../logs/demo.adi
+ZMT_LOCALE=en_US.UTF-8 run_case locale-en-us with-history score ../../logs/demo.adi
+ZMT_LOCALE=de_DE.UTF-8 run_case locale-de with-history score ../../logs/demo.adi
 run_case real-qrz-log with-history score ../../logs/qrz.adi --raw --cabrillo
 run_case real-lotw-log with-history score ../../logs/lotw.adi --raw --region-field CNTY
 run_case check-member with-history check QQ3ZZ --band 20m --mode SSB --zone 29 ../../logs/demo.adi --raw
@@ -101,6 +127,17 @@ expect_file demo/native/Plugins/KESTA.ini
 expect_file demo-utf8-given-station/native/QQ9ABC_P-ubn.txt
 expect_file demo-cabrillo/native/QQ3ZZ.cbr
 expect_file real-qrz-log/native/K0SWE.cbr
+expect_file cabrillo-answered/native/QQ3ZZ_P.cbr
+expect_file history-given/native/QQ3ZZ-ubn.txt
+if ! grep -q '^ADDRESS: Moscow' "$work/cabrillo-answered/native/QQ3ZZ_P.cbr" ||
+   ! grep -q 'CLAIMED-SCORE: 97284' "$work/cabrillo-answered/native/QQ3ZZ_P.cbr"; then
+  echo "cabrillo-answered: the answers or the claimed score are missing"
+  failures=$((failures + 1))
+fi
+if ! grep -q 'ZMT CUP 12/6/2026' "$work/locale-c/native.stdout"; then
+  echo "locale-c: the heading date is not the Windows short date"
+  failures=$((failures + 1))
+fi
 if [ "$(cat "$work/demo/native.status")" != 0 ] ||
    [ "$(cat "$work/malformed-log/native.status")" != 1 ] ||
    [ "$(cat "$work/usage-error/native.status")" != 2 ]; then

@@ -1,0 +1,51 @@
+#ifndef HOST_LOG_SOURCES_H_
+#define HOST_LOG_SOURCES_H_
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "contact_mapping.h"
+#include "log_file.h"
+
+namespace zmtcup {
+
+// A log named on the command line, ready to be read as often as a run
+// needs: standard input ("-") is spooled once to a temporary file.
+struct LogSource {
+  std::string path;       // absolute, so a change of folder does not matter
+  std::string shownName;  // as the user named it; "standard input" for "-"
+};
+
+class LogSources {
+ public:
+  LogSources() = default;
+  ~LogSources();
+  LogSources(const LogSources&) = delete;
+  LogSources& operator=(const LogSources&) = delete;
+
+  // False with a message when standard input cannot be spooled.
+  bool Prepare(const std::vector<std::string>& names, std::string* error);
+  const std::vector<LogSource>& sources() const { return sources_; }
+
+ private:
+  std::vector<LogSource> sources_;
+  std::string spool_;
+};
+
+// Where a pass over the logs has got to, for a message when memory runs out.
+struct PassPosition {
+  std::string log;
+  std::size_t record = 0;
+};
+
+// Reads every record of the logs in order and hands each to `take`. False
+// with a message naming file, record, line and field at the first fault.
+bool ForEachRecord(const std::vector<LogSource>& sources,
+                   const MappingRules& rules, bool strict,
+                   const std::function<void(const LogSource&, LogEntry&)>& take,
+                   PassPosition* position, std::string* error);
+
+}  // namespace zmtcup
+
+#endif  // HOST_LOG_SOURCES_H_

@@ -1,0 +1,180 @@
+// What zmtcup does with the logs people actually have: several logs, standard
+// input, repeated fields, records without FREQ or a date, a Cabrillo file, a
+// folder, a FIFO, and fields that would break a line of the reports.
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "zmtcup_fixture.h"
+
+namespace zmtcup_test {
+namespace {
+
+// kLog split in two: the first three records, then the other three.
+std::string FirstHalf() {
+  const std::string log = kLog;
+  return log.substr(0, log.find("<CALL:5>QQ4GH"));
+}
+std::string SecondHalf() {
+  const std::string log = kLog;
+  return log.substr(log.find("<CALL:5>QQ4GH"));
+}
+
+TEST_F(ZmtcupTest, SeveralLogsAreScoredAsOneInTheOrderGiven) {
+  Write("a.adi", FirstHalf());
+  Write("b.adi", SecondHalf());
+  const Outcome run =
+      Zmtcup(std::string("score a.adi b.adi --raw") + kOwnStation);
+  EXPECT_EQ(0, run.status) << run.err;
+  ExpectScoreOutput(run, kResults, kSummary);
+  EXPECT_EQ(kCheckReport, Read("QQ9ZZ-ubn.txt"));
+}
+
+TEST_F(ZmtcupTest, StandardInputIsALog) {
+  Write("b.adi", SecondHalf());
+  Write("a.adi", FirstHalf());
+  const Outcome run = Zmtcup(std::string("score - b.adi --raw") + kOwnStation +
+                             " < a.adi");
+  EXPECT_EQ(0, run.status) << run.err;
+  ExpectScoreOutput(run, kResults, kSummary);
+}
+
+TEST_F(ZmtcupTest, WarningsNameRecordLineAndFieldAndTheContactGoesOn) {
+  Write("w.adi",
+        "<EOH>\n"
+        "<CALL:5>QQ1AB<QSO_DATE:8>20261206<TIME_ON:4>0905<BAND:3>20m"
+        "<MODE:4>RTTY<STX:2>29<SRX:2>30\n<COMMENT:1>a<COMMENT:1>b<EOR>\n"
+        "<CALL:5>QQ2CD<QSO_DATE:8>20261206<FREQ:5>7.010<MODE:2>CW<STX:2>29"
+        "<SRX:2>30<EOR>\n"
+        "<CALL:5>QQ3EF<FREQ:5>7.010<MODE:2>CW<STX:2>29<SRX:2>30<EOR>\n");
+  const Outcome run = Zmtcup(std::string("score w.adi --raw") + kOwnStation);
+  EXPECT_EQ(0, run.status) << run.err;
+  EXPECT_EQ(
+      "zmtcup: warning: w.adi: record 1 (line 3), field COMMENT: the field "
+      "appears again (first on line 3); the last value is used\n"
+      "zmtcup: warning: w.adi: record 1 (line 2), field FREQ: missing; the "
+      "lower edge of the band 20m, 14000000 Hz, is handed over\n"
+      "zmtcup: warning: w.adi: record 2 (line 4), field TIME_ON: missing; "
+      "the contact is handed over at 00:00\n"
+      "zmtcup: warning: w.adi: record 3 (line 5), field QSO_DATE: missing; "
+      "the contact is handed over without a date\n",
+      run.err);
+  // The refused RTTY contact shows the band's lower edge in kHz.
+  EXPECT_EQ(0u, Read("QQ9ZZ-ubn.txt")
+                    .find("ZMT CUP UBN file QQ9ZZ\r\n\r\nQSO: 14000  RTTY  "));
+
+  const Outcome strict =
+      Zmtcup(std::string("score w.adi --strict") + kOwnStation);
+  EXPECT_EQ(1, strict.status);
+  EXPECT_EQ(
+      "zmtcup: w.adi: record 1 (line 3), field COMMENT: the field appears "
+      "twice in the record\n",
+      strict.err);
+}
+
+TEST_F(ZmtcupTest, LogsThatCannotBeScoredAreRefusedBeforeAnythingIsWritten) {
+  ASSERT_EQ(0, mkdir((dir() + "/folder.adi").c_str(), 0777));
+  ASSERT_EQ(0, mkfifo((dir() + "/fifo.adi").c_str(), 0666));
+  Write("log.cbr", "START-OF-LOG: 3.0\r\nCALLSIGN: QQ9ZZ\r\nEND-OF-LOG:\r\n");
+  Write("tag-header.adi",
+        "<ADIF_VER:5>3.1.4\n<PROGRAMID:x>ab\n<EOH>\n<CALL:4>QQ1A<EOR>\n");
+  Write("broken-call.adi",
+        "<CALL:5>QQ1AB<MODE:2>CW<STX:2>29<SRX:2>30<EOR>\n"
+        "<CALL:26>QQ2CD\r\nCLAIMED-SCORE: 999999<MODE:2>CW<EOR>\n");
+  Write("broken-band.adi", "<CALL:5>QQ1AB\n<BAND:4>20\nm<EOR>\n");
+  const struct {
+    const char* name;
+    const char* args;
+    const char* message;
+  } kCases[] = {
+      {"a folder", "folder.adi",
+       "zmtcup: folder.adi: cannot be read: it is a folder, not a file\n"},
+      {"a FIFO", "fifo.adi",
+       "zmtcup: fifo.adi: cannot be read: it is not a regular file (a FIFO, "
+       "a socket or a device)\n"},
+      {"a device", "/dev/null",
+       "zmtcup: /dev/null: cannot be read: it is not a regular file (a "
+       "FIFO, a socket or a device)\n"},
+      {"a Cabrillo log", "log.cbr",
+       "zmtcup: log.cbr: header (line 1): a Cabrillo log, which cannot be "
+       "scored: its QSO lines carry neither the worked station's region nor "
+       "a member's ITU zone; export the log from the logger as ADIF\n"},
+      {"a fault in a header that begins with a tag", "tag-header.adi",
+       "zmtcup: tag-header.adi: header (line 2), field PROGRAMID: the "
+       "length 'x' is not a number of bytes\n"},
+      {"a line break in a call", "broken-call.adi",
+       "zmtcup: broken-call.adi: record 2 (line 2), field CALL: holds the "
+       "control character 0x0D, which would break a line of the reports; "
+       "the log is refused\n"},
+      {"a line break in a band", "broken-band.adi",
+       "zmtcup: broken-band.adi: record 1 (line 2), field BAND: holds the "
+       "control character 0x0A, which would break a line of the reports; "
+       "the log is refused\n"},
+  };
+  const std::string before = Files();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Zmtcup(std::string("score ") + c.args + kOwnStation);
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ(c.message, run.err);
+    EXPECT_EQ(before, Files());
+  }
+}
+
+TEST_F(ZmtcupTest, OwnZoneThatIsNoZoneNamesItsPlace) {
+  Write("zone.adi",
+        "<EOH>\n<CALL:5>QQ1AB<MODE:2>CW<STX:2>29<SRX:2>30<EOR>\n"
+        "<CALL:5>QQ2CD<MODE:2>CW\n<MY_ITU_ZONE:5>north<EOR>\n");
+  const Outcome run = Zmtcup("score zone.adi --call QQ9ZZ --region MA");
+  EXPECT_EQ(1, run.status);
+  // After the warnings about the records without a date.
+  const std::string message =
+      "zmtcup: zone.adi: record 2 (line 4), field MY_ITU_ZONE: 'north' is "
+      "not an ITU zone\n";
+  ASSERT_LE(message.size(), run.err.size());
+  EXPECT_EQ(message, run.err.substr(run.err.size() - message.size()));
+  EXPECT_EQ("<missing>", Read("QQ9ZZ-ubn.txt"));
+}
+
+TEST_F(ZmtcupTest, OwnCallWithAControlCharacterIsAUsageError) {
+  const Outcome run = Zmtcup("score log.adi --call \"$(printf 'QQ9ZZ\\r')\"");
+  EXPECT_EQ(2, run.status);
+  EXPECT_EQ(
+      "zmtcup score: --call needs a call sign on one line (see zmtcup score "
+      "--help)\n",
+      run.err);
+}
+
+// The peak memory of a run in kilobytes, as GNU time measures it.
+long PeakKilobytes(ZmtcupTest* test, const std::string& args) {
+  const Outcome run = test->Zmtcup("score " + args +
+                                   " --raw --call QQ9ZZ --zone 29 --region MA "
+                                   "--date 2026-12-06",
+                                   "", "/usr/bin/time -f %M -o ../peak.txt");
+  EXPECT_EQ(0, run.status) << run.err;
+  return std::atol(ReadFile(test->dir() + "/../peak.txt").c_str());
+}
+
+// Memory grows with what the module keeps, not with the file: a log of
+// large records whose extra fields the module does not read costs what a
+// small log costs, though it is read in two passes.
+TEST_F(ZmtcupTest, ReadingALargeLogTakesLittleMemory) {
+  const std::string note(256 * 1024, 'x');
+  {
+    std::ofstream big(dir() + "/big.adi", std::ios::binary);
+    for (int i = 0; i < 160; ++i) {
+      big << "<CALL:5>QQ1AB<MODE:2>CW<STX:2>29<SRX:2>30<BAND:3>20m"
+          << "<NOTES:" << note.size() << ">" << note << "<EOR>\n";
+    }
+  }
+  const long small = PeakKilobytes(this, "log.adi");
+  const long large = PeakKilobytes(this, "big.adi");
+  // 40 MB of log; a reader that held it would take more than that.
+  EXPECT_LT(large, small + 8 * 1024) << small;
+  std::remove((dir() + "/../peak.txt").c_str());
+}
+
+}  // namespace
+}  // namespace zmtcup_test
