@@ -231,9 +231,11 @@ bool WriteRegularFile(const std::string& path, const std::string& bytes,
   const DWORD old = GetFileAttributesA(path.c_str());
   if (old != INVALID_FILE_ATTRIBUTES && (old & kNotRegular) != 0) return false;
   const bool append = mode == System::WriteMode::kAppend;
+  // Shared as the C runtime's fopen shares a file, so a viewer that holds
+  // the report open does not stop the next line.
   HANDLE file = CreateFileA(path.c_str(),
                             append ? FILE_APPEND_DATA : GENERIC_WRITE,
-                            FILE_SHARE_READ, nullptr,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             append ? OPEN_ALWAYS : CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
