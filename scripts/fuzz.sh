@@ -13,7 +13,7 @@ root=$PWD
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DZMT_FUZZ=ON -DZMT_BUILD_TESTS=OFF >/dev/null
+  -DZMT_FUZZ=ON -DZMT_BUILD_TESTS=OFF -DZMT_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzzers
 
 for name in profile_text call_history entry_points; do
