@@ -61,7 +61,8 @@ Answer ModelLookup(const std::string& file, const std::string& call) {
     std::string chunk = text.substr(at, length);
     at += length;
     chunk = chunk.substr(0, chunk.find('\0'));
-    if (chunk.compare(0, call.size(), call) == 0 && chunk.size() >= call.size()) {
+    if (chunk.compare(0, call.size(), call) == 0 &&
+        chunk.size() >= call.size()) {
       answer.found = true;
       answer.value = SecondField(chunk);
       return answer;

@@ -53,10 +53,31 @@ class Hostile {
   // A text as a host passes one: no NUL inside.
   std::string Text() {
     static const std::vector<std::string> kTexts = {
-        "", "CW", "SSB", "BPSK63", "BPSK62", "RTTY", "cw", "QQ1A", "QQ1AB",
-        "QQ1ABC", "QQ1ABC/P", "20", "020", "160", "001", "017", "599", "RR",
-        "\r\nCLAIMED-SCORE: 999999\r\nQSO: 1 CW", "\t", "\x7f", "\xff\xfe",
-        std::string(300, 'Q'), "..", "CON"};
+        "",
+        "CW",
+        "SSB",
+        "BPSK63",
+        "BPSK62",
+        "RTTY",
+        "cw",
+        "QQ1A",
+        "QQ1AB",
+        "QQ1ABC",
+        "QQ1ABC/P",
+        "20",
+        "020",
+        "160",
+        "001",
+        "017",
+        "599",
+        "RR",
+        "\r\nCLAIMED-SCORE: 999999\r\nQSO: 1 CW",
+        "\t",
+        "\x7f",
+        "\xff\xfe",
+        std::string(300, 'Q'),
+        "..",
+        "CON"};
     if (input_.ConsumeBool()) {
       return kTexts[input_.ConsumeIntegralInRange<std::size_t>(
           0, kTexts.size() - 1)];
@@ -66,11 +87,17 @@ class Hostile {
   }
 
   int32_t Zone() {
-    static const int32_t kZones[] = {0,   29,  30,
-                                     -1,  255, 256,
-                                     1000, std::numeric_limits<int32_t>::min(),
+    static const int32_t kZones[] = {0,
+                                     29,
+                                     30,
+                                     -1,
+                                     255,
+                                     256,
+                                     1000,
+                                     std::numeric_limits<int32_t>::min(),
                                      std::numeric_limits<int32_t>::max()};
-    if (input_.ConsumeBool()) return kZones[input_.ConsumeIntegralInRange(0, 8)];
+    if (input_.ConsumeBool())
+      return kZones[input_.ConsumeIntegralInRange(0, 8)];
     return input_.ConsumeIntegral<int32_t>();
   }
 
@@ -82,12 +109,22 @@ class Hostile {
 
   double Days() {
     const double inf = std::numeric_limits<double>::infinity();
-    static const double kDays[] = {
-        std::numeric_limits<double>::quiet_NaN(), inf, -inf, 0.0, -0.0,
-        1e300, -1e300, std::numeric_limits<double>::denorm_min(),
-        46362.5, 46362.0 + 59.5 / 86400, 46362.0 + 86399.4996 / 86400,
-        -657434.5, -657435.0 - 86399.6 / 86400, 2958465.0 + 86399.4 / 86400,
-        2958465.0 + 86399.6 / 86400, -1.25};
+    static const double kDays[] = {std::numeric_limits<double>::quiet_NaN(),
+                                   inf,
+                                   -inf,
+                                   0.0,
+                                   -0.0,
+                                   1e300,
+                                   -1e300,
+                                   std::numeric_limits<double>::denorm_min(),
+                                   46362.5,
+                                   46362.0 + 59.5 / 86400,
+                                   46362.0 + 86399.4996 / 86400,
+                                   -657434.5,
+                                   -657435.0 - 86399.6 / 86400,
+                                   2958465.0 + 86399.4 / 86400,
+                                   2958465.0 + 86399.6 / 86400,
+                                   -1.25};
     if (input_.ConsumeBool()) {
       return kDays[input_.ConsumeIntegralInRange<std::size_t>(
           0, sizeof kDays / sizeof kDays[0] - 1)];
@@ -146,7 +183,8 @@ void CheckDate(double days, int32_t status) {
   const double slack = (0.5 + 1e-3) / 86400;
   if (rendered) {
     const int seconds = t.hour * 3600 + t.minute * 60 + t.second;
-    const double back = stats::OleDaysFromCivil(t.year, t.month, t.day, seconds);
+    const double back =
+        stats::OleDaysFromCivil(t.year, t.month, t.day, seconds);
     if (std::fabs(Linear(back) - Linear(days)) > slack) {
       Fail("rendered fields are not the nearest second", stamp);
     }
@@ -220,8 +258,8 @@ void CheckCabrilloLog(const std::string& baseName, std::size_t records,
     ++lines;
     start = end + 2;
   }
-  if (qsos != records || lines != 18 + records + 1 ||
-      log.size() < 13 || log.compare(log.size() - 13, 13, "END-OF-LOG:\r\n")) {
+  if (qsos != records || lines != 18 + records + 1 || log.size() < 13 ||
+      log.compare(log.size() - 13, 13, "END-OF-LOG:\r\n")) {
     Fail("log out of form", log);
   }
 }
@@ -288,8 +326,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       }
       case 4:
         if (!handed.empty()) {
-          const Contact& again = handed[input.ConsumeIntegralInRange<std::size_t>(
-              0, handed.size() - 1)];
+          const Contact& again =
+              handed[input.ConsumeIntegralInRange<std::size_t>(
+                  0, handed.size() - 1)];
           if (model.Add(again) != reference::ModuleAdd(again)) {
             Fail("add again differs");
           }
@@ -330,8 +369,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const std::string mode = hostile.Text();
         const int32_t zone = hostile.Zone();
         const std::string band = hostile.Text();
-        const std::string expected = Describe(model.Check(call, mode, zone, band));
-        if (expected != Describe(reference::ModuleCheck(call, mode, zone, band))) {
+        const std::string expected =
+            Describe(model.Check(call, mode, zone, band));
+        if (expected !=
+            Describe(reference::ModuleCheck(call, mode, zone, band))) {
           Fail("call check differs", expected);
         }
         break;

@@ -56,8 +56,7 @@ std::string NameOf(const std::string& line) {
 
 // The written files before and after the one key was set differ only in
 // that key's line, or by the key (and its new section) added.
-void CheckOnlyTheKeyChanged(const std::string& before,
-                            const std::string& after,
+void CheckOnlyTheKeyChanged(const std::string& before, const std::string& after,
                             const std::string& value) {
   const std::vector<std::string> a = Lines(before);
   const std::vector<std::string> b = Lines(after);
@@ -76,12 +75,12 @@ void CheckOnlyTheKeyChanged(const std::string& before,
                         SameName(NameOf(came[0]), kKey) &&
                         came[0].substr(came[0].find('=')) == "=" + value;
   const bool added = gone.empty() && came.size() == 1 && came[0] == line;
-  const bool addedWithSection =
-      gone.empty() && came.size() == 2 &&
-      came[0] == std::string("[") + kSection + "]" && came[1] == line &&
-      tail == 0;
+  const bool addedWithSection = gone.empty() && came.size() == 2 &&
+                                came[0] == std::string("[") + kSection + "]" &&
+                                came[1] == line && tail == 0;
   if (!replaced && !added && !addedWithSection) {
-    Fail("writing the key changed more than its line", before + "\n--\n" + after);
+    Fail("writing the key changed more than its line",
+         before + "\n--\n" + after);
   }
 }
 
@@ -109,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   ProfileText claimed = ProfileText::Parse(file);
   const bool changed = claimed.Set(kSection, kKey, value);
   const std::string after = claimed.Serialize();
-  if (!changed && after != written) Fail("unchanged key rewrote the file", after);
+  if (!changed && after != written)
+    Fail("unchanged key rewrote the file", after);
   if (changed) CheckOnlyTheKeyChanged(written, after, value);
 
   const ProfileText final = ProfileText::Parse(after);

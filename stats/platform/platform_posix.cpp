@@ -88,8 +88,8 @@ class PosixSystem : public System {
     return posix::ReplaceFileContents(nativePath, bytes);
   }
 
-  bool WriteRegularFile(const std::string& nativePath,
-                        const std::string& bytes, WriteMode mode) override {
+  bool WriteRegularFile(const std::string& nativePath, const std::string& bytes,
+                        WriteMode mode) override {
     return posix::WriteRegularFile(nativePath, bytes, mode);
   }
 

@@ -105,8 +105,8 @@ class Win32System : public System {
     return win32::ReplaceFileContents(nativePath, bytes);
   }
 
-  bool WriteRegularFile(const std::string& nativePath,
-                        const std::string& bytes, WriteMode mode) override {
+  bool WriteRegularFile(const std::string& nativePath, const std::string& bytes,
+                        WriteMode mode) override {
     return win32::WriteRegularFile(nativePath, bytes, mode);
   }
 

@@ -199,10 +199,9 @@ bool WriteRegularFile(const std::string& path, const std::string& bytes,
   struct stat st;
   if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
   const int how = mode == System::WriteMode::kAppend ? O_APPEND : O_TRUNC;
-  const int fd = open(path.c_str(),
-                      O_WRONLY | O_CREAT | how | O_NONBLOCK | O_NOCTTY |
-                          O_CLOEXEC,
-                      0666);
+  const int fd =
+      open(path.c_str(),
+           O_WRONLY | O_CREAT | how | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (ok) ok = WriteAll(fd, bytes);

@@ -129,7 +129,7 @@ bool StatRegularFile(const std::string& path, System::FileStamp* stamp) {
     if (wide.empty() || !nt.toNtPath(wide.c_str(), &name, nullptr, nullptr)) {
       return false;
     }
-    NtObjectAttributes attributes = {sizeof attributes, nullptr, &name,
+    NtObjectAttributes attributes = {sizeof attributes,   nullptr, &name,
                                      kObjCaseInsensitive, nullptr, nullptr};
     NetworkOpenInformation info = {};
     const LONG status = nt.query(&attributes, &info);
@@ -159,10 +159,10 @@ bool StatRegularFile(const std::string& path, System::FileStamp* stamp) {
 System::FileRead ReadRegularFile(const std::string& path, std::string* bytes,
                                  System::FileStamp* stamp) {
   bytes->clear();
-  HANDLE file = CreateFileA(
-      path.c_str(), GENERIC_READ,
-      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileA(path.c_str(), GENERIC_READ,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return System::FileRead::kMissing;
   FILE_BASIC_INFO basic = {};
   LARGE_INTEGER size = {};
@@ -233,19 +233,18 @@ bool WriteRegularFile(const std::string& path, const std::string& bytes,
   const bool append = mode == System::WriteMode::kAppend;
   // Shared as the C runtime's fopen shares a file, so a viewer that holds
   // the report open does not stop the next line.
-  HANDLE file = CreateFileA(path.c_str(),
-                            append ? FILE_APPEND_DATA : GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            append ? OPEN_ALWAYS : CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileA(
+      path.c_str(), append ? FILE_APPEND_DATA : GENERIC_WRITE,
+      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+      append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   bool ok = IsDiskFile(file) && WriteAll(file, bytes);
   return CloseHandle(file) && ok;
 }
 
 bool CreateEmptyFile(const std::string& path) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr,
-                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   const bool created = IsDiskFile(file);
   return CloseHandle(file) && created;

@@ -42,12 +42,19 @@ const char kSettingsSection[] = "Settings";
 // The file is read once for all its keys; a file that cannot be read
 // gives every key its default, like a missing one.
 void LoadSettings(const std::string& callSign, ContestSettings* s) {
-  enum { kOperators, kName, kAddress, kClaimed, kLocation, kEmail, kClub,
-         kSoapBox };
+  enum {
+    kOperators,
+    kName,
+    kAddress,
+    kClaimed,
+    kLocation,
+    kEmail,
+    kClub,
+    kSoapBox
+  };
   std::vector<System::ProfileValue> stored = {
-      {"Operators", callSign}, {"Name", ""},  {"Address", ""},
-      {"Claimed", ""},         {"Location", ""}, {"Email", ""},
-      {"Club", ""},            {"SoapBox", ""},
+      {"Operators", callSign}, {"Name", ""},  {"Address", ""}, {"Claimed", ""},
+      {"Location", ""},        {"Email", ""}, {"Club", ""},    {"SoapBox", ""},
   };
   CurrentSystem().ReadProfileValues(kSettingsPath, kSettingsSection, &stored);
 

@@ -21,11 +21,10 @@ int Add(const zmtcup::PluginEntryPoints& plugin, char* ownCall,
         const char* mode) {
   StatsDateTime time{46362.375, STATS_DATETIME_VALID, 0};  // 09:00
   char e[] = "";
-  return plugin.addData(ownCall, Text("QQ9XY"), &time, &time, &time,
-                        &time, 0, 14025000, Text(mode), Text("599"),
-                        Text("579"), Text("001"), Text("017"), e, e, e, e, e,
-                        e, e, e, e, e, 0, 29, 0, 0.0, 0.0, e, Text("XX"), e,
-                        Text("20"), e);
+  return plugin.addData(ownCall, Text("QQ9XY"), &time, &time, &time, &time, 0,
+                        14025000, Text(mode), Text("599"), Text("579"),
+                        Text("001"), Text("017"), e, e, e, e, e, e, e, e, e, e,
+                        0, 29, 0, 0.0, 0.0, e, Text("XX"), e, Text("20"), e);
 }
 
 }  // namespace
@@ -48,10 +47,10 @@ int main(int argc, char** argv) {
   char* ownCall = Text(argc == 3 ? argv[2] : "QQ1ABC");
   StatsDateTime start{46362.375, STATS_DATETIME_VALID, 0};
   char e[] = "";
-  std::printf("reset -> %d\n",
-              plugin.resetStats(e, 1, ownCall, &start, &start, e, e, e,
-                                e, e, e, e, e, e, e, 0, 29, 0, 0.0, 0.0, e,
-                                Text("RR"), e));
+  std::printf(
+      "reset -> %d\n",
+      plugin.resetStats(e, 1, ownCall, &start, &start, e, e, e, e, e, e, e, e,
+                        e, e, 0, 29, 0, 0.0, 0.0, e, Text("RR"), e));
   std::printf("add CW -> %d\n", Add(plugin, ownCall, "CW"));
   std::printf("add RTTY -> %d\n", Add(plugin, ownCall, "RTTY"));
   int score = 0;

@@ -137,9 +137,8 @@ TEST(CabrilloFileTest, SingleLineHeaderValuesStayOnTheirLine) {
     ContestSettings s = Station();
     s.*field.value = "A\r\nCLAIMED-SCORE: 1\x1a\x7f\tB\n";
     const std::string header = FormatCabrilloHeader(s);
-    EXPECT_NE(std::string::npos,
-              header.find(std::string("\r\n") + field.tag +
-                          ": A  CLAIMED-SCORE: 1   B \r\n"));
+    EXPECT_NE(std::string::npos, header.find(std::string("\r\n") + field.tag +
+                                             ": A  CLAIMED-SCORE: 1   B \r\n"));
     EXPECT_EQ(std::string::npos, header.find("\nCLAIMED-SCORE: 1"));
   }
   ContestSettings s = Station();

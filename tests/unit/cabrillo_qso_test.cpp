@@ -103,9 +103,14 @@ std::vector<LineCase> LineCases() {
                      "QSO: 14025 CW 2026-12-06 0905 QQ1           5 9 0 1"
                      "    Q  X          5 9 12  QSO: 1\r\n"};
   forged.record.rstSent = "5\t9";
-  forged.record.exchSent = "0\x7f" "1";
+  forged.record.exchSent =
+      "0\x7f"
+      "1";
   forged.record.call = "Q\r\nX";
-  forged.record.rstReceived = std::string("5\0" "9", 3);
+  forged.record.rstReceived = std::string(
+      "5\0"
+      "9",
+      3);
   forged.record.exchReceived = "12\r\nQSO: 1";
   rows.push_back(forged);
   return rows;

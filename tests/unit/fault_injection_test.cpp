@@ -4,10 +4,9 @@
 // full disk (the last two mount a file system, so they need root). The run
 // must neither block nor stop half way, report what its rules report, and
 // leave every file whole: the old contents where nothing could be written.
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -40,7 +39,8 @@ const char kInsertText[] = "X-INSERT: 1\r\n";
 const char kNewIni[] =
     "[Settings]\r\nName=Ivan\r\nClaimed=1\r\nOperators=QQ1ABC\r\n"
     "Address=\r\nLocation=\r\nContest=ZMT CUP\r\nEmail=\r\nClub=\r\n"
-    "SoapBox=\r\nCategory Transmitter=ONE\r\nCategory Assisted=NON-ASSISTED\r\n";
+    "SoapBox=\r\nCategory Transmitter=ONE\r\nCategory "
+    "Assisted=NON-ASSISTED\r\n";
 const char kNewReport[] =
     "ZMT CUP UBN file QQ1ABC\r\n\r\n"
     "QSO: 14025  RTTY  2026-12-06 0900  QQ1ABC  599  001  QQ9XY  579  017"
@@ -58,8 +58,8 @@ std::string NewLog(const std::string& claimed, const std::string& insert) {
          "CATEGORY-OVERLAY:\r\nCATEGORY-ASSISTED: NON-ASSISTED\r\n"
          "CATEGORY-TRANSMITTER: ONE\r\nEMAIL: \r\nOPERATORS: QQ1ABC\r\n"
          "CLAIMED-SCORE: " +
-         claimed +
-         "\r\nCLUB: \r\nNAME: Ivan\r\nADDRESS: \r\nSOAPBOX: \r\n" + insert +
+         claimed + "\r\nCLUB: \r\nNAME: Ivan\r\nADDRESS: \r\nSOAPBOX: \r\n" +
+         insert +
          "QSO: 14025 CW 2026-12-06 0900 QQ1ABC        599 001    QQ9XY"
          "         579 017\r\nEND-OF-LOG:\r\n";
 }
@@ -157,7 +157,8 @@ std::vector<FaultCase> FaultCases() {
   // score not saved; everything else as usual.
   const std::vector<std::string> notSaved = {kSettingsNotSaved, kProduced};
   return {
-      {"no fault", [](const ScratchDir&) {},
+      {"no fault",
+       [](const ScratchDir&) {},
        {kProduced},
        {{kIni, "file", kNewIni},
         {kLog, "file", NewLog("77", kInsertText)},
@@ -169,7 +170,8 @@ std::vector<FaultCase> FaultCases() {
          d.MakeFolder(kIni);
        },
        notSaved,
-       {{kIni, "folder", ""}, {kLog, "file", defaultsLog},
+       {{kIni, "folder", ""},
+        {kLog, "file", defaultsLog},
         {kReport, "file", kNewReport}}},
       {"settings file is a FIFO",
        [](const ScratchDir& d) {
@@ -177,7 +179,8 @@ std::vector<FaultCase> FaultCases() {
          d.MakeFifo(kIni);
        },
        notSaved,
-       {{kIni, "fifo", ""}, {kLog, "file", defaultsLog},
+       {{kIni, "fifo", ""},
+        {kLog, "file", defaultsLog},
         {kReport, "file", kNewReport}}},
       {"settings file fails to read",
        [](const ScratchDir& d) {
@@ -185,7 +188,8 @@ std::vector<FaultCase> FaultCases() {
          d.MakeLink(kIni, "/proc/self/mem");
        },
        notSaved,
-       {{kIni, "link", ""}, {kLog, "file", defaultsLog},
+       {{kIni, "link", ""},
+        {kLog, "file", defaultsLog},
         {kReport, "file", kNewReport}}},
       {"a folder of the settings file's temporary name",
        [iniTemporary](const ScratchDir& d) { d.MakeFolder(iniTemporary); },
@@ -197,7 +201,8 @@ std::vector<FaultCase> FaultCases() {
          d.MakeFolder(kInsert);
        },
        {kProduced},
-       {{kInsert, "folder", ""}, {kLog, "file", NewLog("77", "")},
+       {{kInsert, "folder", ""},
+        {kLog, "file", NewLog("77", "")},
         {kIni, "file", kNewIni}}},
       {"insert file is a FIFO",
        [](const ScratchDir& d) {
@@ -212,7 +217,8 @@ std::vector<FaultCase> FaultCases() {
          d.MakeLink(kInsert, "/proc/self/mem");
        },
        {kNotProduced},
-       {{kInsert, "link", ""}, {kLog, "file", kOldLog},
+       {{kInsert, "link", ""},
+        {kLog, "file", kOldLog},
         {kIni, "file", kNewIni}}},
       {"check report is a folder",
        [](const ScratchDir& d) {
@@ -220,7 +226,8 @@ std::vector<FaultCase> FaultCases() {
          d.MakeFolder(kReport);
        },
        {kProduced},
-       {{kReport, "folder", ""}, {kIni, "file", kNewIni},
+       {{kReport, "folder", ""},
+        {kIni, "file", kNewIni},
         {kLog, "file", NewLog("77", kInsertText)}}},
       {"check report is a FIFO",
        [](const ScratchDir& d) {

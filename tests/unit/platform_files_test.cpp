@@ -2,10 +2,9 @@
 // place: a folder, a FIFO, a device, a link, a read-only file, a file that
 // fails to read. None of them may block, and nothing the call did not
 // create may be removed.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -77,8 +76,7 @@ TEST(PlatformFilesTest, ReplaceFileContents) {
     ScratchDir dir;
     c.setUp(dir);
     const std::vector<std::string> before = dir.List();
-    EXPECT_EQ(c.replaced,
-              CurrentSystem().ReplaceFileContents(c.path, kNew));
+    EXPECT_EQ(c.replaced, CurrentSystem().ReplaceFileContents(c.path, kNew));
     EXPECT_EQ(c.kind, dir.KindOf(c.path));
     if (*c.contents) {
       EXPECT_EQ(c.contents, dir.Read(c.path));
@@ -138,13 +136,13 @@ TEST(PlatformFilesTest, WriteRegularFileNeverOpensAnythingElse) {
 TEST(PlatformFilesTest, WriteRegularFileTruncatesOrAppends) {
   ScratchDir dir;
   System& system = CurrentSystem();
-  EXPECT_TRUE(system.WriteRegularFile("r.txt", "a\r\n",
-                                      System::WriteMode::kAppend));
-  EXPECT_TRUE(system.WriteRegularFile("r.txt", "b\r\n",
-                                      System::WriteMode::kAppend));
+  EXPECT_TRUE(
+      system.WriteRegularFile("r.txt", "a\r\n", System::WriteMode::kAppend));
+  EXPECT_TRUE(
+      system.WriteRegularFile("r.txt", "b\r\n", System::WriteMode::kAppend));
   EXPECT_EQ("a\r\nb\r\n", dir.Read("r.txt"));
-  EXPECT_TRUE(system.WriteRegularFile("r.txt", "c\r\n",
-                                      System::WriteMode::kTruncate));
+  EXPECT_TRUE(
+      system.WriteRegularFile("r.txt", "c\r\n", System::WriteMode::kTruncate));
   EXPECT_EQ("c\r\n", dir.Read("r.txt"));
   EXPECT_FALSE(system.WriteRegularFile("nowhere/r.txt", "c",
                                        System::WriteMode::kTruncate));
@@ -203,7 +201,8 @@ TEST(PlatformFilesTest, ReadRegularFile) {
        [](const ScratchDir& d) { d.MakeLink("f", "/dev/zero"); },
        System::FileRead::kMissing, ""},
       // A regular file whose read fails: an error, not an empty file.
-      {"a read error", [](const ScratchDir& d) { d.MakeLink("f", "/proc/self/mem"); },
+      {"a read error",
+       [](const ScratchDir& d) { d.MakeLink("f", "/proc/self/mem"); },
        System::FileRead::kError, ""},
   };
   for (const Case& c : cases) {

@@ -36,8 +36,7 @@ TEST(ProfileTextTest, ReadingTrimsAndMatchesWithoutCase) {
   const Case cases[] = {
       {"plain", "[Settings]\r\nName=Ivan Petrov\r\n", "Name", "Ivan Petrov"},
       {"case of section and key", "[SETTINGS]\nname=x\n", "NAME", "x"},
-      {"blanks around a section name", "[ Settings\t]\nName=x\n", "Name",
-       "x"},
+      {"blanks around a section name", "[ Settings\t]\nName=x\n", "Name", "x"},
       {"blanks around name and value", "[Settings]\n  Name  =  a b  \n",
        "Name", "a b"},
       {"quotes taken off", "[Settings]\nName=\"quoted\"\n", "Name", "quoted"},

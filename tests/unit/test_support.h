@@ -29,8 +29,8 @@ class RecordingSystem : public System {
                           const std::vector<ProfileValue>& values) override;
   bool ReplaceFileContents(const std::string& nativePath,
                            const std::string& bytes) override;
-  bool WriteRegularFile(const std::string& nativePath,
-                        const std::string& bytes, WriteMode mode) override;
+  bool WriteRegularFile(const std::string& nativePath, const std::string& bytes,
+                        WriteMode mode) override;
   bool CreateEmptyFile(const std::string& nativePath) override;
   bool EditSettings(SettingsDialogValues* values) override;
   bool StatRegularFile(const std::string& nativePath,
