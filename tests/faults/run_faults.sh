@@ -192,6 +192,29 @@ for what in folder fifo; do
   expect Plugins/KESTA.ini file "$new_ini"
 done
 
+# A file that fails part way (a link to /proc/self/mem, whose first read
+# fails): no log cut there; the old one stays.
+begin insert-file-fails-to-read
+rm "$dir/cabrillo.ini"
+ln -s /proc/self/mem "$dir/cabrillo.ini"
+run
+expect_run "$not_produced"
+expect cabrillo.ini link
+expect QQ1ABC.cbr file "$old_log"
+expect Plugins/KESTA.ini file "$new_ini"
+
+if [ "$kind" = native ]; then
+  # Read by the plug-in itself only natively (on Windows by the system's
+  # profile functions): the defaults, and the file not rewritten.
+  begin settings-file-fails-to-read
+  rm "$dir/Plugins/KESTA.ini"
+  ln -s /proc/self/mem "$dir/Plugins/KESTA.ini"
+  run
+  expect_run "$produced"
+  expect Plugins/KESTA.ini link
+  expect QQ1ABC.cbr file "$log_defaults"
+fi
+
 for what in folder fifo; do
   begin "check-report-is-a-$what"
   in_place_of QQ1ABC-ubn.txt $what
