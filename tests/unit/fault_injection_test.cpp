@@ -6,6 +6,7 @@
 // leave every file whole: the old contents where nothing could be written.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "frame/module_state.h"
+#include "settings/contest_settings.h"
+#include "settings/profile_text.h"
 #include "stats_plugin.h"
 #include "test_support.h"
 
@@ -385,6 +388,41 @@ TEST_F(FaultInjectionTest, FullDisk) {
                     {kLog, "file", kOldLog},
                     {kReport, "file", kNewReport},
                     {kInsert, "file", kInsertText}});
+}
+
+// Several processes saving the score into one settings file at once: each
+// rewrite is whole, so the file always holds every key and one writer's
+// score, and no temporary file is left.
+TEST_F(FaultInjectionTest, ConcurrentWritersLeaveTheFileWhole) {
+  ScratchDir dir;
+  dir.Write(kIni, kNewIni);
+  constexpr int kWriters = 4;
+  constexpr int kRounds = 40;
+  std::vector<pid_t> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool saved = true;
+      for (int round = 0; round < kRounds; ++round) {
+        saved = SaveClaimed(std::to_string(1000 * (w + 1) + round)) && saved;
+      }
+      _exit(saved ? 0 : 1);
+    }
+    writers.push_back(pid);
+  }
+  for (pid_t pid : writers) {
+    int status = 0;
+    ASSERT_EQ(pid, waitpid(pid, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const ProfileText profile = ProfileText::Parse(dir.Read(kIni));
+  EXPECT_EQ(11u, profile.Keys().size());
+  EXPECT_EQ("Ivan", profile.Get("Settings", "Name", "<none>"));
+  const std::string claimed = profile.Get("Settings", "Claimed", "<none>");
+  EXPECT_EQ(4u, claimed.size());
+  EXPECT_EQ(std::to_string(kRounds - 1), claimed.substr(2)) << claimed;
+  EXPECT_EQ((std::vector<std::string>{"Plugins", kIni}), dir.List());
 }
 
 }  // namespace
