@@ -65,8 +65,10 @@ std::string Padded(int value, int width) {
   return text;
 }
 
-// Days from 1899-12-30 to 2026-12-05 12:00 UTC, the contest's start.
+// Days from 1899-12-30 to 2026-12-05 12:00 UTC, the contest's start; it
+// lasts 48 hours.
 constexpr double kContestStart = 46361.5;
+constexpr double kContestSeconds = 48 * 3600;
 
 }  // namespace
 
@@ -102,20 +104,31 @@ GeneratedLog GenerateLog(std::size_t count, uint64_t seed) {
     }
   }
 
-  double minutes = 0.0;
+  // The band and mode combinations each station was worked in, one bit
+  // for each of six bands times three modes.
+  std::vector<uint32_t> used(stationCount);
   for (std::size_t i = 0; i < count; ++i) {
-    // Busy at first, calmer later: a contact every few seconds to minutes.
-    minutes += 0.2 + static_cast<double>(n.Below(100)) / 100.0 *
-                         (i < count / 2 ? 0.5 : 1.5);
-    const Station& s = stations[n.Below(n.Percent(30) ? stationCount / 10
-                                                       : stationCount)];
-    const Band& band = kBands[n.Below(6)];
+    // The contest's 48 hours, the contacts spread over them in order.
+    const int64_t second = static_cast<int64_t>(
+        (static_cast<double>(i) + static_cast<double>(n.Below(100)) / 100.0) *
+        kContestSeconds / static_cast<double>(count));
+    // Most stations are worked on a band and in a mode once; a few are
+    // worked again the same way by mistake.
+    std::size_t station, combination;
+    do {
+      station = n.Below(n.Percent(30) ? stationCount / 10 : stationCount);
+      combination = n.Below(18);
+    } while ((used[station] >> combination & 1) != 0 && !n.Percent(1));
+    used[station] |= uint32_t{1} << combination;
+    const Station& s = stations[station];
+    const Band& band = kBands[combination / 3];
+    const std::size_t mode = combination % 3 == 0   ? n.Below(5)
+                             : combination % 3 == 1 ? 5 + n.Below(4)
+                                                    : 9;
     zmtcup::Contact c;
     c.call = s.call;
     c.hasTime = true;
-    c.days = kContestStart + static_cast<double>(static_cast<int64_t>(minutes)) /
-                                 1440.0;
-    const std::size_t mode = n.Below(10);
+    c.days = kContestStart + static_cast<double>(second) / 86400.0;
     c.mode = mode < 5 ? "CW" : mode < 9 ? "SSB" : "BPSK63";
     c.frequencyHz = mode < 5 ? band.cwHz : mode < 9 ? band.ssbHz : band.pskHz;
     c.frequencyHz += static_cast<uint32_t>(n.Below(30)) * 1000;
@@ -144,17 +157,18 @@ std::string AdifText(const GeneratedLog& log) {
     text += ":" + std::to_string(value.size()) + ">" + value;
   };
   for (const zmtcup::Contact& c : log.contacts) {
-    const int64_t minute = static_cast<int64_t>(
-        (c.days - kContestStart) * 1440.0 + 0.5);
-    // 2026-12-05 12:00 plus the minutes.
-    const int64_t total = 12 * 60 + minute;
-    const int64_t day = 5 + total / 1440;
-    const int hour = static_cast<int>(total % 1440 / 60);
-    const int min = static_cast<int>(total % 60);
+    const int64_t second = static_cast<int64_t>(
+        (c.days - kContestStart) * 86400.0 + 0.5);
+    // 2026-12-05 12:00:00 plus the seconds; the contest ends on the 7th.
+    const int64_t total = 12 * 3600 + second;
+    const int64_t day = 5 + total / 86400;
+    const int hour = static_cast<int>(total % 86400 / 3600);
+    const int min = static_cast<int>(total % 3600 / 60);
+    const int sec = static_cast<int>(total % 60);
     field("CALL", c.call);
     field("QSO_DATE", "202612" + Padded(static_cast<int>(day), 2));
-    field("TIME_ON", Padded(hour, 2) + Padded(min, 2) + "00");
-    field("TIME_OFF", Padded(hour, 2) + Padded(min, 2) + "30");
+    field("TIME_ON", Padded(hour, 2) + Padded(min, 2) + Padded(sec, 2));
+    field("TIME_OFF", Padded(hour, 2) + Padded(min, 2) + Padded(sec, 2));
     std::string band;
     for (const Band& b : kBands) {
       if (c.band == b.name) band = b.adif;

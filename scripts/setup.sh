@@ -12,6 +12,7 @@ packages=(
   time
   locales
   nodejs
+  nlohmann-json3-dev chromium
 )
 
 missing=()
@@ -32,9 +33,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The Cabrillo read-back test installs its reader (an npm package) with npm,
-# which comes with some builds of nodejs and is a package of its own in
-# Debian's.
+# The Cabrillo read-back test and the report pages' browser check install
+# their npm packages with npm, which comes with some builds of nodejs and is
+# a package of its own in Debian's.
 if ! command -v npm >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends npm
 fi

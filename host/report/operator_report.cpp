@@ -1,0 +1,226 @@
+#include "operator_report.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "civil_time.h"
+#include "contact_mapping.h"
+
+namespace zmtcup {
+namespace report {
+namespace {
+
+// A contest lasts a day or two; a log whose times spread over more than a
+// month (a mistyped year) gets no hourly charts rather than one bar for
+// every hour in between.
+constexpr int64_t kMaxHours = 31 * 24;
+
+int64_t FloorHour(int64_t seconds) {
+  const int64_t q = seconds / 3600;
+  return (seconds % 3600 != 0 && seconds < 0 ? q - 1 : q) * 3600;
+}
+
+bool ReadResults(const std::string& text, ResultsTable* table,
+                 std::string* error) {
+  std::string reason;
+  if (ParseResultsText(text, table, &reason)) return true;
+  *error = "the module's answer cannot be read: " + reason;
+  return false;
+}
+
+ScorePoint PointOf(const ResultsTable& table, int64_t end, bool wholeLog) {
+  ScorePoint p;
+  p.end = end;
+  p.wholeLog = wholeLog;
+  p.score = table.score;
+  p.points = table.points;
+  p.zmtMults = table.zmtMults;
+  p.ituMults = table.ituMults;
+  return p;
+}
+
+// The module's result for the log's contacts that lie before `end`, handed
+// to a fresh reset in log order.
+bool ResultBefore(const ReportLog& log, const OwnStation& own, int64_t end,
+                  ScoringModule* module, ResultsTable* table,
+                  std::string* error) {
+  module->Reset(own);
+  for (const Contact& c : log.contacts) {
+    if (c.hasTime && SecondsOfOleDays(c.days) < end) module->Add(own.call, c);
+  }
+  int score = 0;
+  return ReadResults(module->Result(&score), table, error);
+}
+
+std::string RepeatKey(const Contact& c) {
+  // NUL cannot occur inside the module's texts, so it separates them.
+  return c.call + '\0' + c.band + '\0' + c.mode;
+}
+
+void CountMode(const std::string& mode, HourActivity* hour) {
+  if (mode == "CW") {
+    ++hour->cw;
+  } else if (mode == "SSB") {
+    ++hour->ssb;
+  } else {
+    ++hour->bpsk;  // the module accepts only CW, SSB and the BPSK modes
+  }
+}
+
+}  // namespace
+
+bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
+                         ScoringModule* module, OperatorReport* report,
+                         std::string* error) {
+  *report = OperatorReport();
+  report->logPath = log.path;
+  report->own = own;
+  report->contactsRead = log.contacts.size();
+
+  std::vector<int64_t> times;
+  for (const Contact& c : log.contacts)
+    if (c.hasTime) times.push_back(SecondsOfOleDays(c.days));
+  std::sort(times.begin(), times.end());
+  const bool anyTime = !times.empty();
+  const int64_t firstHour = anyTime ? FloorHour(times.front()) : 0;
+  const int64_t lastHour = anyTime ? FloorHour(times.back()) : 0;
+  if (anyTime) {
+    report->firstTime = times.front();
+    report->lastTime = times.back();
+  }
+  report->hoursLeftOut = anyTime && (lastHour - firstHour) / 3600 >= kMaxHours;
+  const bool hourly = anyTime && !report->hoursLeftOut;
+
+  // One fresh run per hour but the last, which the whole log's run ends.
+  // An hour without contacts has the result of the hour before it.
+  for (int64_t hour = firstHour; hourly && hour < lastHour; hour += 3600) {
+    const int64_t end = hour + 3600;
+    const auto inHour = std::lower_bound(times.begin(), times.end(), hour);
+    if (!report->scoreOverTime.empty() &&
+        (inHour == times.end() || *inHour >= end)) {
+      ScorePoint same = report->scoreOverTime.back();
+      same.end = end;
+      report->scoreOverTime.push_back(same);
+      continue;
+    }
+    ResultsTable table;
+    if (!ResultBefore(log, own, end, module, &table, error)) return false;
+    report->scoreOverTime.push_back(PointOf(table, end, false));
+  }
+
+  // The whole log, with the call check asked before each contact as the
+  // logger asks it while the operator types.
+  module->Reset(own);
+  std::unordered_map<std::string, std::size_t> firstAccepted;
+  std::vector<bool> acceptedFlags(log.contacts.size(), false);
+  for (std::size_t i = 0; i < log.contacts.size(); ++i) {
+    const Contact& c = log.contacts[i];
+    const CheckAnswer answer = module->Check(c);
+    const bool accepted = module->Add(own.call, c);
+    acceptedFlags[i] = accepted;
+    const int64_t t = c.hasTime ? SecondsOfOleDays(c.days) : 0;
+    if (answer.result == 2 && accepted) {
+      NewMultiplier m;
+      m.record = i + 1;
+      m.hasTime = c.hasTime;
+      m.time = t;
+      m.call = c.call;
+      m.band = c.band;
+      m.mode = c.mode;
+      m.kind = answer.multiplierAlert.find("ZMT") != std::string::npos
+                   ? MultiplierKind::kZmt
+                   : MultiplierKind::kItu;
+      m.message = answer.multiplierAlert;
+      report->newMultipliers.push_back(m);
+    }
+    const std::string key = RepeatKey(c);
+    if (answer.result == 0 && !c.call.empty()) {
+      Repeat r;
+      r.record = i + 1;
+      const auto first = firstAccepted.find(key);
+      r.firstRecord = first != firstAccepted.end() ? first->second : 0;
+      r.hasTime = c.hasTime;
+      r.time = t;
+      r.call = c.call;
+      r.band = c.band;
+      r.mode = c.mode;
+      r.accepted = accepted;
+      report->repeats.push_back(r);
+    }
+    if (accepted) {
+      ++report->accepted;
+      firstAccepted.emplace(key, i + 1);
+    }
+  }
+  report->refused = report->contactsRead - report->accepted;
+  int score = 0;
+  report->resultsText = module->Result(&score);
+  if (!ReadResults(report->resultsText, &report->results, error)) return false;
+  for (const ResultsRow& row : report->results.bands)
+    report->bands.push_back(row.band);
+  report->scoreOverTime.push_back(
+      PointOf(report->results, hourly ? lastHour + 3600 : 0, true));
+
+  // Accepted contacts per hour, by band and by mode.
+  if (hourly) {
+    for (int64_t hour = firstHour; hour <= lastHour; hour += 3600) {
+      HourActivity activity;
+      activity.start = hour;
+      activity.byBand.assign(report->bands.size(), 0);
+      report->hours.push_back(activity);
+    }
+  }
+  for (std::size_t i = 0; i < log.contacts.size(); ++i) {
+    if (!acceptedFlags[i]) continue;
+    const Contact& c = log.contacts[i];
+    if (!c.hasTime) {
+      ++report->acceptedWithoutTime;
+      continue;
+    }
+    if (!hourly) continue;
+    HourActivity& hour = report->hours[static_cast<std::size_t>(
+        (FloorHour(SecondsOfOleDays(c.days)) - firstHour) / 3600)];
+    const auto band =
+        std::find(report->bands.begin(), report->bands.end(), c.band);
+    if (band != report->bands.end())
+      ++hour.byBand[static_cast<std::size_t>(band - report->bands.begin())];
+    CountMode(c.mode, &hour);
+  }
+
+  report->refusals =
+      GroupCheckReport(module->CheckReport(own.call, &report->checkReportName));
+  return true;
+}
+
+bool OwnStationOfLog(const ReportLog& log, OwnStation* own,
+                     std::string* error) {
+  *own = OwnStation();
+  if (log.stationCall.empty()) {
+    *error = "no own call sign (no STATION_CALLSIGN or OPERATOR)";
+    return false;
+  }
+  own->call = log.stationCall;
+  if (log.ownZone.empty()) {
+    *error = "no own ITU zone (no MY_ITU_ZONE)";
+    return false;
+  }
+  if (!ParseZone(log.ownZone, &own->zone)) {
+    *error = "MY_ITU_ZONE '" + log.ownZone + "' is not an ITU zone";
+    return false;
+  }
+  if (!log.hasRegion) {
+    *error = "no own region";
+    return false;
+  }
+  own->region = log.ownRegion;
+  for (const Contact& c : log.contacts) {
+    if (c.hasTime && (!own->hasDate || c.days < own->contestStart)) {
+      own->hasDate = true;
+      own->contestStart = c.days;
+    }
+  }
+  return true;
+}
+
+}  // namespace report
+}  // namespace zmtcup

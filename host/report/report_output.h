@@ -1,0 +1,28 @@
+#ifndef HOST_REPORT_REPORT_OUTPUT_H_
+#define HOST_REPORT_REPORT_OUTPUT_H_
+
+#include <string>
+
+#include "committee_run.h"
+#include "operator_report.h"
+
+namespace zmtcup {
+namespace report {
+
+enum class ReportFormat { kHtml, kJson };
+
+// The operator's report as one page or one JSON document.
+std::string RenderOperator(const OperatorReport& report, ReportFormat format);
+
+// Writes the committee's output into `folder` (made when missing): the
+// results page index.html and a check page per readable log, or the one
+// file committee.json. False with a message naming the file that could not
+// be written.
+bool WriteCommitteeOutput(const CommitteeReport& report,
+                          const std::string& folder, ReportFormat format,
+                          std::string* error);
+
+}  // namespace report
+}  // namespace zmtcup
+
+#endif  // HOST_REPORT_REPORT_OUTPUT_H_

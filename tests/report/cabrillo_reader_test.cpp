@@ -1,0 +1,166 @@
+#include "cabrillo_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "civil_time.h"
+#include "plugin_folder.h"
+#include "report_log.h"
+#include "simulated_contest.h"
+
+namespace zmtcup {
+namespace report {
+namespace {
+
+std::string Log(const std::string& qsoLines) {
+  return "START-OF-LOG: 3.0\r\nCONTEST: ZMT CUP\r\nCREATED-BY: Dorv \r\n"
+         "CALLSIGN: QQ1ABC\r\nCATEGORY-OPERATOR: SINGLE-OP\r\n" +
+         qsoLines + "END-OF-LOG:\r\n";
+}
+
+// "freq|mode|date|time|own|rst|exch|call|rst|exch"
+std::string Fields(const CabrilloQso& q) {
+  return std::to_string(q.frequencyKhz) + "|" + q.mode + "|" + q.date + "|" +
+         q.time + "|" + q.ownCall + "|" + q.rstSent + "|" + q.exchSent + "|" +
+         q.call + "|" + q.rstReceived + "|" + q.exchReceived;
+}
+
+TEST(CabrilloReaderTest, QsoLinesInThePluginsLayout) {
+  struct Case {
+    const char* name;
+    const char* line;
+    const char* fields;
+  };
+  const Case cases[] = {
+      {"every column filled",
+       "QSO: 14025 CW 2026-12-05 1205 QQ1ABC        599 29     QQ2XYZ        "
+       "599 16\r\n",
+       "14025|CW|20261205|1205|QQ1ABC|599|29|QQ2XYZ|599|16"},
+      {"a four-digit frequency has a leading blank",
+       "QSO:  7012 PH 2026-12-05 0000 QQ1ABC        59  29     QQ2XYZ        "
+       "59  16\r\n",
+       "7012|PH|20261205|0000|QQ1ABC|59|29|QQ2XYZ|59|16"},
+      {"empty reports keep their columns",
+       "QSO: 14025 CW 2026-12-05 1205 QQ1ABC            29     QQ2XYZ          "
+       "  16\r\n",
+       "14025|CW|20261205|1205|QQ1ABC||29|QQ2XYZ||16"},
+      {"a long call shifts the rest of the line",
+       "QSO: 14025 PM 2026-12-05 1205 QQ1ABC        599 29     QQ2XYZ/MM/QRP "
+       "599 16\r\n",
+       "14025|PM|20261205|1205|QQ1ABC|599|29|QQ2XYZ/MM/QRP|599|16"},
+      {"a null time leaves the date and time empty",
+       "QSO: 14025 CW  QQ1ABC        599 29     QQ2XYZ        599 16\r\n",
+       "14025|CW|||QQ1ABC|599|29|QQ2XYZ|599|16"},
+      {"one blank between fields, as other programs write",
+       "QSO: 21010 CW 2026-12-05 1300 QQ1ABC 599 29 QQ3DEF 599 1234\n",
+       "21010|CW|20261205|1300|QQ1ABC|599|29|QQ3DEF|599|1234"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CabrilloLog log;
+    CabrilloError error;
+    ASSERT_TRUE(ReadCabrillo(Log(c.line), &log, &error))
+        << DescribeCabrilloError(error);
+    ASSERT_EQ(1u, log.qsos.size());
+    EXPECT_EQ(c.fields, Fields(log.qsos[0]));
+    EXPECT_EQ("QQ1ABC", log.header["CALLSIGN"]);
+    EXPECT_EQ("SINGLE-OP", log.header["CATEGORY-OPERATOR"]);
+  }
+}
+
+TEST(CabrilloReaderTest, FaultsNameRecordLineAndField) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* described;
+  };
+  const std::string good =
+      "QSO: 14025 CW 2026-12-05 1205 QQ1ABC        599 29     QQ2XYZ        "
+      "599 16\r\n";
+  const Case cases[] = {
+      {"a frequency that is no number",
+       Log(good + "QSO: 14O25 CW 2026-12-05 1205 QQ1ABC        599 29     "
+                  "QQ2XYZ        599 16\r\n"),
+       "record 2 (line 7), field FREQ: not a frequency in kHz"},
+      {"a date in another form",
+       Log("QSO: 14025 CW 05.12.2026 1205 QQ1ABC        599 29     QQ2XYZ      "
+           "  599 16\r\n"),
+       "record 1 (line 6), field DATE: not a date YYYY-MM-DD"},
+      {"a time in another form",
+       Log("QSO: 14025 CW 2026-12-05 12:05 QQ1ABC        599 29     QQ2XYZ     "
+           "   599 16\r\n"),
+       "record 1 (line 6), field TIME: not a time HHMM"},
+      {"a line without a tag", Log(good + "just some words\r\n"),
+       "header (line 7): not a Cabrillo line (TAG: value)"},
+      {"no end line", "START-OF-LOG: 3.0\r\nCALLSIGN: QQ1ABC\r\n" + good,
+       "header (line 3): no END-OF-LOG: line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CabrilloLog log;
+    CabrilloError error;
+    ASSERT_FALSE(ReadCabrillo(c.bytes, &log, &error));
+    EXPECT_EQ(c.described, DescribeCabrilloError(error));
+  }
+}
+
+TEST(CabrilloReaderTest, TellsCabrilloFromAdif) {
+  EXPECT_TRUE(LooksLikeCabrillo("START-OF-LOG: 3.0\r\n"));
+  EXPECT_TRUE(LooksLikeCabrillo("\xEF\xBB\xBF\r\n  start-of-log: 3.0\n"));
+  EXPECT_FALSE(LooksLikeCabrillo("<ADIF_VER:5>3.1.4<EOH>"));
+  EXPECT_FALSE(LooksLikeCabrillo(""));
+}
+
+// A simulated log written both ways reads back to the same contacts.
+TEST(ReportLogTest, AdifAndCabrilloOfOneLogReadAlike) {
+  sim::Options options;
+  options.seed = 3;
+  options.stations = 6;
+  options.silentStations = 0;
+  options.contacts = 60;
+  options.startSeconds = 46361LL * 86400 + 12 * 3600;
+  const sim::Contest contest = sim::Simulate(options);
+  const sim::SimLog& simLog = contest.logs[0];
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / "zmt-report-readers").string();
+  std::filesystem::create_directories(folder);
+  testing_support::WriteFile(folder + "/a.adi", sim::AdifText(contest, simLog));
+  testing_support::WriteFile(folder + "/a.cbr",
+                             sim::CabrilloText(contest, simLog));
+  ReportLog adif, cabrillo;
+  std::string error;
+  ASSERT_TRUE(ReadReportLog(folder + "/a.adi", {}, &adif, &error)) << error;
+  ASSERT_TRUE(ReadReportLog(folder + "/a.cbr", {}, &cabrillo, &error)) << error;
+  std::filesystem::remove_all(folder);
+
+  EXPECT_EQ(LogKind::kAdif, adif.kind);
+  EXPECT_EQ(LogKind::kCabrillo, cabrillo.kind);
+  const sim::Station& me = contest.stations[simLog.station];
+  EXPECT_EQ(me.call, adif.stationCall);
+  EXPECT_EQ(me.call, cabrillo.stationCall);
+  EXPECT_EQ(me.category, adif.categoryOperator);
+  EXPECT_EQ(me.category, cabrillo.categoryOperator);
+  EXPECT_EQ(std::to_string(me.zone), adif.ownZone);
+  ASSERT_EQ(simLog.contacts.size(), adif.contacts.size());
+  ASSERT_EQ(simLog.contacts.size(), cabrillo.contacts.size());
+  for (std::size_t i = 0; i < simLog.contacts.size(); ++i) {
+    SCOPED_TRACE("contact " + std::to_string(i + 1));
+    const Contact& want = simLog.contacts[i];
+    for (const Contact* got : {&adif.contacts[i], &cabrillo.contacts[i]}) {
+      EXPECT_EQ(want.call, got->call);
+      EXPECT_EQ(want.band, got->band);
+      EXPECT_EQ(want.mode, got->mode);
+      EXPECT_EQ(want.frequencyHz, got->frequencyHz);
+      EXPECT_EQ(SecondsOfOleDays(want.days), SecondsOfOleDays(got->days));
+      EXPECT_EQ(want.exchSent, got->exchSent);
+      EXPECT_EQ(want.exchReceived, got->exchReceived);
+    }
+    EXPECT_EQ(want.ituZone, adif.contacts[i].ituZone);
+    EXPECT_EQ(want.region, adif.contacts[i].region);
+  }
+}
+
+}  // namespace
+}  // namespace report
+}  // namespace zmtcup

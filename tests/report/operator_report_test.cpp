@@ -1,0 +1,295 @@
+#include "operator_report.h"
+
+#include <gtest/gtest.h>
+
+#include "civil_time.h"
+#include "plugin_calls.h"
+#include "plugin_folder.h"
+#include "report_log.h"
+
+namespace zmtcup {
+namespace report {
+namespace {
+
+using testing_support::PluginFolder;
+
+// 2026-12-05 in the logger's days.
+constexpr double kDay = 46361.0;
+
+Contact At(int hour, int minute, const std::string& call,
+           const std::string& band, const std::string& mode, int zone,
+           const std::string& region, const std::string& received = "29") {
+  Contact c;
+  c.call = call;
+  c.hasTime = true;
+  c.days = kDay + (hour * 60 + minute) / 1440.0;
+  c.frequencyHz = band == "20" ? 14025000u : 7025000u;
+  c.mode = mode;
+  c.rstSent = c.rstReceived = "599";
+  c.exchSent = "29";
+  c.exchReceived = received;
+  c.ituZone = zone;
+  c.region = region;
+  c.band = band;
+  return c;
+}
+
+// The own station QQ1OWN in zone 29, region MO; QQ1MEM is a club member.
+class OperatorReportTest : public ::testing::Test {
+ protected:
+  OperatorReportTest() : folder_("operator", "QQ1MEM,555\n") {}
+  void SetUp() override { ASSERT_TRUE(folder_.ok()) << folder_.error(); }
+
+  ReportLog SmallLog() const {
+    ReportLog log;
+    log.path = "small.adi";
+    log.contacts = {
+        At(10, 5, "QQ1AAA", "20", "CW", 29, "SP"),        // new ITU 29 on 20
+        At(10, 30, "QQ1AAB", "20", "CW", 29, "SP"),       // zone worked
+        At(11, 10, "QQ1AAA", "20", "CW", 29, "SP"),       // repeat of 1
+        At(11, 20, "QQ1AAC", "40", "SSB", 30, "MO"),      // new ITU 30 on 40
+        At(11, 30, "QQ1AAD", "40", "FT8", 30, "SP"),      // no contest mode
+        At(11, 40, "QQ1AAE", "40", "SSB", 31, "SP", ""),  // no exchange
+        At(12, 15, "QQ1MEM", "20", "CW", 16, "XX"),       // new ZMT member
+    };
+    return log;
+  }
+  OwnStation Own() const {
+    OwnStation own;
+    own.call = "QQ1OWN";
+    own.zone = 29;
+    own.region = "MO";
+    own.hasDate = true;
+    own.contestStart = kDay + 10 / 24.0;
+    return own;
+  }
+
+  PluginFolder folder_;
+};
+
+TEST_F(OperatorReportTest, SmallLogThroughTheModule) {
+  OperatorReport r;
+  std::string error;
+  ASSERT_TRUE(
+      BuildOperatorReport(SmallLog(), Own(), &folder_.module(), &r, &error))
+      << error;
+  EXPECT_EQ(7u, r.contactsRead);
+  EXPECT_EQ(5u, r.accepted);
+  EXPECT_EQ(2u, r.refused);
+  // 20 m: four contacts of 1 point (own zone, own zone, own zone, member),
+  // ZMT 555, zones 29 and 16; 40 m: one same-region contact of 3 points.
+  EXPECT_EQ((std::vector<std::string>{"40", "20"}), r.bands);
+  EXPECT_EQ(7, r.results.points);
+  EXPECT_EQ(1, r.results.zmtMults);
+  EXPECT_EQ(3, r.results.ituMults);
+  EXPECT_EQ(28, r.results.score);
+
+  // After 10:00-11:00 two 1-point contacts and one zone; after 11:00 also
+  // the repeat and the 3-point contact on 40 m; the last point is the log.
+  ASSERT_EQ(3u, r.scoreOverTime.size());
+  const int scores[] = {2, 12, 28};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE("point " + std::to_string(i));
+    EXPECT_EQ(scores[i], r.scoreOverTime[i].score);
+    EXPECT_EQ(i == 2, r.scoreOverTime[i].wholeLog);
+    EXPECT_EQ(SecondsOfOleDays(kDay) + (11 + static_cast<int64_t>(i)) * 3600,
+              r.scoreOverTime[i].end);
+  }
+
+  ASSERT_EQ(3u, r.hours.size());
+  struct Hour {
+    std::vector<int32_t> byBand;
+    int32_t cw, ssb, bpsk;
+  };
+  const Hour hours[] = {
+      {{0, 2}, 2, 0, 0}, {{1, 1}, 1, 1, 0}, {{0, 1}, 1, 0, 0}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE("hour " + std::to_string(10 + i));
+    EXPECT_EQ(hours[i].byBand, r.hours[i].byBand);
+    EXPECT_EQ(hours[i].cw, r.hours[i].cw);
+    EXPECT_EQ(hours[i].ssb, r.hours[i].ssb);
+    EXPECT_EQ(hours[i].bpsk, r.hours[i].bpsk);
+  }
+
+  // The call check announces zones and members; a member's zone is counted
+  // by the results but not announced.
+  ASSERT_EQ(3u, r.newMultipliers.size());
+  const struct {
+    std::size_t record;
+    MultiplierKind kind;
+    const char* message;
+  } announced[] = {
+      {1, MultiplierKind::kItu,
+       // "Новый мульт ! Новая ITU зона !"
+       "\xcd\xee\xe2\xfb\xe9 \xec\xf3\xeb\xfc\xf2 ! \xcd\xee\xe2\xe0\xff ITU "
+       "\xe7\xee\xed\xe0 !"},
+      {4, MultiplierKind::kItu,
+       "\xcd\xee\xe2\xfb\xe9 \xec\xf3\xeb\xfc\xf2 ! \xcd\xee\xe2\xe0\xff ITU "
+       "\xe7\xee\xed\xe0 !"},
+      // "Новый мульт ! Член ZMT !"
+      {7, MultiplierKind::kZmt,
+       "\xcd\xee\xe2\xfb\xe9 \xec\xf3\xeb\xfc\xf2 ! \xd7\xeb\xe5\xed ZMT !"},
+  };
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE("multiplier " + std::to_string(i));
+    EXPECT_EQ(announced[i].record, r.newMultipliers[i].record);
+    EXPECT_EQ(announced[i].kind, r.newMultipliers[i].kind);
+    EXPECT_EQ(announced[i].message, r.newMultipliers[i].message);
+  }
+
+  ASSERT_EQ(1u, r.repeats.size());
+  EXPECT_EQ(3u, r.repeats[0].record);
+  EXPECT_EQ(1u, r.repeats[0].firstRecord);
+  EXPECT_TRUE(r.repeats[0].accepted);
+
+  // The module's own check lines, unchanged, under its reasons.
+  EXPECT_EQ("QQ1OWN-ubn.txt", r.checkReportName);
+  ASSERT_EQ(2u, r.refusals.size());
+  EXPECT_EQ("No contest mode", r.refusals[0].reason);
+  EXPECT_EQ(
+      std::vector<std::string>{"QSO: 7025  FT8  2026-12-05 1130  QQ1OWN  "
+                               "599  29  QQ1AAD  599  29 No contest mode "},
+      r.refusals[0].lines);
+  EXPECT_EQ("No RX number", r.refusals[1].reason);
+  EXPECT_EQ(std::vector<std::string>{"QSO: 7025  SSB  2026-12-05 1140  QQ1OWN  "
+                                     "599  29  QQ1AAE  599  No RX number"},
+            r.refusals[1].lines);
+}
+
+TEST_F(OperatorReportTest, LogsWithoutHourlyCharts) {
+  struct Case {
+    const char* name;
+    std::vector<Contact> contacts;
+    std::size_t accepted, untimed;
+    int32_t score;
+    bool hoursLeftOut;
+  };
+  Contact untimed = At(10, 5, "QQ1AAA", "20", "CW", 30, "SP");
+  untimed.hasTime = false;
+  Contact yearEarlier = At(10, 5, "QQ1AAB", "20", "CW", 31, "SP");
+  yearEarlier.days -= 365;
+  const Case cases[] = {
+      {"no contacts", {}, 0, 0, 0, false},
+      // 5 points, one ITU multiplier
+      {"one contact without a time", {untimed}, 1, 1, 5, false},
+      // 10 points, two ITU multipliers
+      {"a mistyped year",
+       {At(10, 5, "QQ1AAA", "20", "CW", 30, "SP"), yearEarlier},
+       2,
+       0,
+       20,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportLog log;
+    log.contacts = c.contacts;
+    OperatorReport r;
+    std::string error;
+    ASSERT_TRUE(BuildOperatorReport(log, Own(), &folder_.module(), &r, &error))
+        << error;
+    EXPECT_EQ(c.accepted, r.accepted);
+    EXPECT_EQ(c.untimed, r.acceptedWithoutTime);
+    EXPECT_EQ(c.hoursLeftOut, r.hoursLeftOut);
+    EXPECT_TRUE(r.hours.empty());
+    ASSERT_EQ(1u, r.scoreOverTime.size());
+    EXPECT_TRUE(r.scoreOverTime[0].wholeLog);
+    EXPECT_EQ(c.score, r.scoreOverTime[0].score);
+    EXPECT_EQ(c.score, r.results.score);
+  }
+}
+
+// The demo log: each hour's point is what a fresh run of the module over
+// that hour's contacts gives, and the last one is the module's final score.
+TEST(OperatorReportDemoTest, ScoreOverTimeEndsAtTheModulesScore) {
+  PluginFolder folder("demo", testing_support::ExampleCallHistory());
+  ASSERT_TRUE(folder.ok()) << folder.error();
+  ReportLog log;
+  std::string error;
+  ASSERT_TRUE(
+      ReadReportLog(testing_support::ExampleLogPath(), {}, &log, &error))
+      << error;
+  OwnStation own;
+  ASSERT_TRUE(OwnStationOfLog(log, &own, &error)) << error;
+  OperatorReport r;
+  ASSERT_TRUE(BuildOperatorReport(log, own, &folder.module(), &r, &error))
+      << error;
+
+  // The module's score for the whole log, asked directly.
+  CallReset(folder.entries(), own, false);
+  std::size_t accepted = 0;
+  for (const Contact& c : log.contacts)
+    if (CallAddData(folder.entries(), own.call, c)) ++accepted;
+  int finalScore = 0;
+  const std::string text = CallGetResult(folder.entries(), &finalScore);
+  EXPECT_EQ(text, r.resultsText);
+  ASSERT_FALSE(r.scoreOverTime.empty());
+  EXPECT_EQ(finalScore, r.scoreOverTime.back().score);
+  EXPECT_EQ(finalScore, r.results.score);
+  EXPECT_GT(finalScore, 0);
+  EXPECT_EQ(accepted, r.accepted);
+  EXPECT_EQ(r.hours.size(), r.scoreOverTime.size());
+
+  // Every hour's point against a fresh run with the contacts before its end.
+  for (std::size_t i = 0; i + 1 < r.scoreOverTime.size(); ++i) {
+    SCOPED_TRACE("hour " + std::to_string(i));
+    CallReset(folder.entries(), own, false);
+    for (const Contact& c : log.contacts) {
+      if (c.hasTime && SecondsOfOleDays(c.days) < r.scoreOverTime[i].end)
+        CallAddData(folder.entries(), own.call, c);
+    }
+    int score = 0;
+    CallGetResult(folder.entries(), &score);
+    EXPECT_EQ(score, r.scoreOverTime[i].score);
+  }
+
+  // The hours hold every accepted contact with a time; the refused ones
+  // are the check report's lines.
+  std::size_t inHours = r.acceptedWithoutTime;
+  for (const HourActivity& h : r.hours) {
+    int32_t byBand = 0;
+    for (int32_t n : h.byBand) byBand += n;
+    EXPECT_EQ(byBand, h.cw + h.ssb + h.bpsk);
+    inHours += static_cast<std::size_t>(byBand);
+  }
+  EXPECT_EQ(r.accepted, inHours);
+  std::size_t refusedLines = 0;
+  for (const RefusalGroup& g : r.refusals) refusedLines += g.lines.size();
+  EXPECT_EQ(r.refused, refusedLines);
+  EXPECT_GT(r.refused, 0u);
+}
+
+TEST(OwnStationOfLogTest, WhatTheLogMustSay) {
+  struct Case {
+    const char* name;
+    const char* call;
+    const char* zone;
+    bool hasRegion;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"complete", "QQ1ABC", "29", true, ""},
+      {"no call", "", "29", true,
+       "no own call sign (no STATION_CALLSIGN or OPERATOR)"},
+      {"no zone", "QQ1ABC", "", true, "no own ITU zone (no MY_ITU_ZONE)"},
+      {"zone not a number", "QQ1ABC", "2x", true,
+       "MY_ITU_ZONE '2x' is not an ITU zone"},
+      {"no region", "QQ1ABC", "29", false, "no own region"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportLog log;
+    log.stationCall = c.call;
+    log.ownZone = c.zone;
+    log.hasRegion = c.hasRegion;
+    log.ownRegion = "MO";
+    OwnStation own;
+    std::string error;
+    EXPECT_EQ(std::string(c.error).empty(), OwnStationOfLog(log, &own, &error));
+    EXPECT_EQ(c.error, error);
+  }
+}
+
+}  // namespace
+}  // namespace report
+}  // namespace zmtcup
