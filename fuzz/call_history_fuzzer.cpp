@@ -87,8 +87,9 @@ void Fail(const char* what, const std::string& file, const std::string& call) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static ScratchDir* dir = new ScratchDir();
-  (void)dir;
+  // The harness works in a scratch folder of its own, removed when the
+  // run ends.
+  static ScratchDir dir;
   RecordingSystem system;
   FuzzedDataProvider input(data, size);
 

@@ -274,14 +274,16 @@ void EmptyFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static ScratchDir* dir = new ScratchDir();
+  // The harness works in a scratch folder of its own, removed when the
+  // run ends.
+  static ScratchDir dir;
   FuzzedDataProvider input(data, size);
   Hostile hostile(&input);
 
   stats::ResetModuleForTesting();
   RecordingSystem system;
   system.fixedDateText = kDateText;
-  dir->Write(kHistoryFile, input.ConsumeRandomLengthString(200));
+  dir.Write(kHistoryFile, input.ConsumeRandomLengthString(200));
   EmptyFolder();
   reference::Model model(std::string("./") + kHistoryFile);
 
