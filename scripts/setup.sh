@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang llvm lld
+  cmake ninja-build g++ clang llvm lld libclang-rt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686

@@ -11,6 +11,11 @@ namespace stats {
 // sign can name another folder, drive or stream.
 std::string SafeFileNamePart(const std::string& callSign);
 
+// The Cabrillo log's base name for the reset's call sign: "/" and "\"
+// become "_", white space (9 to 13, 32) is trimmed at both ends, the rest
+// is made safe as above, and "KESTA" stands in for nothing left.
+std::string CabrilloBaseName(const std::string& callSign);
+
 }  // namespace stats
 
 #endif  // STATS_COMMON_FILE_NAME_H_

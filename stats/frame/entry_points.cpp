@@ -12,6 +12,7 @@
 #include "scoring/call_check.h"
 #include "scoring/ledger.h"
 #include "scoring/tally.h"
+#include "settings/contest_settings.h"
 #include "stats_plugin.h"
 
 namespace stats {
@@ -41,6 +42,17 @@ Result Guarded(Result fallback, Work&& work) {
   }
 }
 
+// Runs one step of an entry point that talks to the system on its own, so
+// that a failure there (out of memory) leaves the module's state whole and
+// the steps after it still run.
+template <typename Work>
+void GuardedStep(Work&& work) {
+  try {
+    work();
+  } catch (...) {
+  }
+}
+
 }  // namespace
 }  // namespace stats
 
@@ -66,18 +78,26 @@ int STATS_CALL ResetStats0(StatsText, int cabrilloOnResult, StatsText ownCall,
   return Guarded(1, [&] {
     ModuleState& m = Module();
     System& system = CurrentSystem();
-    m.contestDate = system.FormatDateTime(DateArg(contestStart))
+    std::string contestDate;
+    GuardedStep([&] {
+      contestDate = system.FormatDateTime(DateArg(contestStart))
                         .substr(0, kContestDateChars);
-    system.StartCompanion();
+    });
+    m.contestDate = contestDate;
+    GuardedStep([&] { system.StartCompanion(); });
+    // The whole new state before the steps that touch files, so that none
+    // of them can leave the run half reset.
     m.ledger = Ledger();
     m.cabrilloOnResult = cabrilloOnResult;
     m.ownRegion = Text(ownRegion);
     m.ownCall = Text(ownCall);
-    m.ubnReport.Start(std::string(), m.ownCall);
-    if (m.cabrilloOnResult != 0) {
-      LoadAndEditSettings(m.ownCall, &m.contestSettings, &m.cabrilloLines);
-    }
     m.ownZone = ownZone;
+    GuardedStep([&] { m.ubnReport.Start(std::string(), m.ownCall); });
+    if (m.cabrilloOnResult != 0) {
+      GuardedStep([&] {
+        LoadAndEditSettings(m.ownCall, &m.contestSettings, &m.cabrilloLines);
+      });
+    }
     return 1;
   });
 }
@@ -163,11 +183,12 @@ const char* STATS_CALL GetResult0(int* scoreOut) {
         history.Readable() ? history.generation() : 0);
     m.resultText = FormatResultsText(m.contestDate, m.ownCall, tally);
     if (scoreOut != nullptr) *scoreOut = tally.totals.score;
-    CurrentSystem().WriteProfileString(kSettingsPath, kSettingsSection,
-                                       "Claimed",
-                                       FormatClaimedScore(tally.totals.score));
+    // The interface has no word for a failed save of the score: the
+    // results stand, and the settings file is left as it was.
+    GuardedStep([&] { SaveClaimed(FormatClaimedScore(tally.totals.score)); });
     if (m.cabrilloOnResult != 0) {
-      ExportCabrillo(m.ledger, m.contestSettings, &m.cabrilloLines);
+      GuardedStep(
+          [&] { ExportCabrillo(m.ledger, m.contestSettings, &m.cabrilloLines); });
       if (scoreOut != nullptr) *scoreOut = -1;
     }
     return m.resultText.c_str();
@@ -211,7 +232,9 @@ const char* STATS_CALL GetSetName(int set) { return set == 0 ? "ZMT CUP" : ""; }
 // Windows build makes the alias in Stats.def.
 #if !defined(_WIN32)
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wattribute-alias"
+#endif
 extern "C" int GetExchgCount0(StatsText, StatsText, StatsText)
     __attribute__((alias("GetNumberOfSets")));
 #pragma GCC diagnostic pop

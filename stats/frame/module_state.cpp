@@ -7,8 +7,6 @@
 namespace stats {
 
 const char kCallHistoryPath[] = ".\\Plugins\\ZMT_CallHistory.txt";
-const char kSettingsPath[] = "Plugins\\KESTA.ini";
-const char kSettingsSection[] = "Settings";
 
 namespace {
 std::unique_ptr<ModuleState> module;

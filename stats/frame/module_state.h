@@ -11,10 +11,8 @@
 
 namespace stats {
 
-// The module's relative paths, written as on Windows.
+// The call-history file's relative path, written as on Windows.
 extern const char kCallHistoryPath[];
-extern const char kSettingsPath[];
-extern const char kSettingsSection[];
 
 // Everything the module keeps between calls. The host's interface is a set
 // of plain functions with no handle, so this state is necessarily one per

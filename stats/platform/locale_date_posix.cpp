@@ -100,7 +100,9 @@ std::string RenderInLocaleNamed(const OleDateTime& value,
                                 const std::string& localeName) {
   CivilTime t;
   if (!ToCivilTime(value, &t)) return std::string();
-  const bool hasDate = std::trunc(value.days) != 0.0;
+  // Whether the value has a date and a time is told after the rounding:
+  // 23:59:59.7 on day 0 is the next day's midnight, a date alone.
+  const bool hasDate = !IsOnDayZero(t);
   const bool hasTime = t.hour != 0 || t.minute != 0 || t.second != 0;
   const std::string wanted = LanguageAndTerritory(localeName);
   for (const WindowsForms& forms : kWindowsForms) {

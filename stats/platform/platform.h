@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/ole_date.h"
 #include "settings/dialog_values.h"
@@ -69,24 +70,69 @@ class System {
   // Windows, such as "Plugins\KESTA.ini") into a path the C runtime opens.
   virtual std::string NativePath(const std::string& modulePath) = 0;
 
-  // Reads a value of a private-profile (INI) file: at most 9999 characters,
-  // `fallback` when the file, section or key is missing.
-  virtual std::string ReadProfileString(const std::string& modulePath,
-                                        const std::string& section,
-                                        const std::string& key,
-                                        const std::string& fallback) = 0;
+  // One key of a private-profile (INI) section and its value.
+  struct ProfileValue {
+    std::string key;
+    std::string value;
+  };
 
-  // Writes a value of a private-profile file, creating the file, section
-  // and key as needed. Returns false when the file could not be written.
-  virtual bool WriteProfileString(const std::string& modulePath,
+  // Reads keys of `section` from a private-profile file. Each entry comes
+  // in with its fallback as the value and leaves with the stored value, at
+  // most 9999 characters; a missing file, section or key (or a key without
+  // a value) leaves the fallback less its trailing blanks. Natively the file
+  // is read once for all keys, and a path that names anything but a regular
+  // file reads as missing; kError when the file could not be read to its
+  // end, every entry then keeping its fallback. The system's profile
+  // functions on Windows, which report no error.
+  virtual FileRead ReadProfileValues(const std::string& modulePath,
+                                     const std::string& section,
+                                     std::vector<ProfileValue>* values) = 0;
+
+  // Writes `values`, in order, into `section` of a private-profile file,
+  // creating the file, the section and the keys as needed; a new key goes
+  // to the end of its section, an existing one is replaced in place.
+  // Natively the file is read afresh and rewritten once, through
+  // ReplaceFileContents, and not at all when nothing changes; a file that
+  // cannot be read whole is not rewritten. The system's profile functions,
+  // one key at a time, on Windows. False when the file could not be
+  // written; natively it is then left as it was.
+  virtual bool WriteProfileValues(const std::string& modulePath,
                                   const std::string& section,
-                                  const std::string& key,
-                                  const std::string& value) = 0;
+                                  const std::vector<ProfileValue>& values) = 0;
 
-  // Replaces `target` by the complete file `source` in one step (both in
-  // native form). Returns false and leaves `target` as it was on failure.
-  virtual bool ReplaceFile(const std::string& source,
-                           const std::string& target) = 0;
+  // ReadProfileValues and WriteProfileValues for a single key.
+  std::string ReadProfileString(const std::string& modulePath,
+                                const std::string& section,
+                                const std::string& key,
+                                const std::string& fallback);
+  bool WriteProfileString(const std::string& modulePath,
+                          const std::string& section, const std::string& key,
+                          const std::string& value);
+
+  // Makes `bytes` the whole contents of the regular file `nativePath`, in
+  // one step: they are written to a temporary file beside it, under a name
+  // of this process's own ("<path>.<process id>.tmp"), flushed to the disk
+  // and renamed over it. False when the path names anything but a regular
+  // file or nothing (a folder, a FIFO, a device), when the file is
+  // read-only, or when any step fails; the file is then as it was, and the
+  // temporary file is gone. Nothing that this call did not create is ever
+  // removed. A link is followed: the file it names is replaced.
+  virtual bool ReplaceFileContents(const std::string& nativePath,
+                                   const std::string& bytes) = 0;
+
+  enum class WriteMode { kTruncate, kAppend };
+
+  // Writes `bytes` to the regular file `nativePath`, created when missing,
+  // emptied first (kTruncate) or added at its end (kAppend). Never opens a
+  // folder, a FIFO or a device: false for such a path, and when the file
+  // cannot be opened or the bytes cannot all be written.
+  virtual bool WriteRegularFile(const std::string& nativePath,
+                                const std::string& bytes, WriteMode mode) = 0;
+
+  // Creates an empty regular file where nothing of that name exists.
+  // Anything that exists (a file, a folder, a FIFO, a device) is left alone
+  // and not opened. False when nothing was created.
+  virtual bool CreateEmptyFile(const std::string& nativePath) = 0;
 
   // Stamps a regular file without opening it. False when the path does not
   // exist or names anything but a regular file (a folder, a FIFO, a device).

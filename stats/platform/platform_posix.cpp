@@ -1,31 +1,16 @@
-#include <errno.h>
-#include <fcntl.h>
-#include <locale.h>
 #include <stdio.h>
-#include <sys/stat.h>
 #include <time.h>
-#include <unistd.h>
 
-#include <cmath>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <exception>
 
 #include "platform/host_hooks_posix.h"
 #include "platform/locale_date_posix.h"
 #include "platform/platform.h"
+#include "platform/posix_files.h"
 #include "settings/profile_text.h"
 
 namespace stats {
 namespace {
-
-bool ReadWholeFile(const std::string& path, std::string* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in),
-                std::istreambuf_iterator<char>());
-  return !in.bad();
-}
 
 // The MB_ICON* value of Windows for a message box's icon.
 unsigned MessageType(System::Icon icon) {
@@ -42,16 +27,6 @@ unsigned MessageType(System::Icon icon) {
 
 int64_t Nanoseconds(const struct timespec& t) {
   return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-System::FileStamp StampOf(const struct stat& st) {
-  System::FileStamp stamp;
-  stamp.size = static_cast<uint64_t>(st.st_size);
-  stamp.modified = Nanoseconds(st.st_mtim);
-  stamp.changed = Nanoseconds(st.st_ctim);
-  stamp.volume = static_cast<uint64_t>(st.st_dev);
-  stamp.index = static_cast<uint64_t>(st.st_ino);
-  return stamp;
 }
 
 class PosixSystem : public System {
@@ -83,77 +58,53 @@ class PosixSystem : public System {
     return path;
   }
 
-  std::string ReadProfileString(const std::string& modulePath,
-                                const std::string& section,
-                                const std::string& key,
-                                const std::string& fallback) override {
-    std::string bytes;
-    ReadWholeFile(NativePath(modulePath), &bytes);
-    std::string value = ProfileText::Parse(bytes).Get(section, key, fallback);
-    if (value.size() > kProfileValueLimit) value.resize(kProfileValueLimit);
-    return value;
+  // The profile calls answer as for a file that cannot be read, or written,
+  // when memory runs out, so a settings cycle never stops half way.
+  FileRead ReadProfileValues(const std::string& modulePath,
+                             const std::string& section,
+                             std::vector<ProfileValue>* values) override {
+    try {
+      return ReadProfile(modulePath, section, values);
+    } catch (const std::exception&) {
+      for (ProfileValue& entry : *values) {
+        entry.value = ProfileText::MissingValue(entry.value);
+      }
+      return FileRead::kError;
+    }
   }
 
-  bool WriteProfileString(const std::string& modulePath,
-                          const std::string& section, const std::string& key,
-                          const std::string& value) override {
-    const std::string path = NativePath(modulePath);
-    std::string bytes;
-    const bool existed = ReadWholeFile(path, &bytes);
-    ProfileText profile = ProfileText::Parse(bytes);
-    if (!profile.Set(section, key, value) && existed) return true;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    const std::string text = profile.Serialize();
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return !out.fail();
+  bool WriteProfileValues(const std::string& modulePath,
+                          const std::string& section,
+                          const std::vector<ProfileValue>& values) override {
+    try {
+      return WriteProfile(modulePath, section, values);
+    } catch (const std::exception&) {
+      return false;
+    }
   }
 
-  bool ReplaceFile(const std::string& source,
-                   const std::string& target) override {
-    return std::rename(source.c_str(), target.c_str()) == 0;
+  bool ReplaceFileContents(const std::string& nativePath,
+                           const std::string& bytes) override {
+    return posix::ReplaceFileContents(nativePath, bytes);
+  }
+
+  bool WriteRegularFile(const std::string& nativePath, const std::string& bytes,
+                        WriteMode mode) override {
+    return posix::WriteRegularFile(nativePath, bytes, mode);
+  }
+
+  bool CreateEmptyFile(const std::string& nativePath) override {
+    return posix::CreateEmptyFile(nativePath);
   }
 
   bool StatRegularFile(const std::string& nativePath,
                        FileStamp* stamp) override {
-    struct stat st;
-    if (stat(nativePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-      return false;
-    }
-    *stamp = StampOf(st);
-    return true;
+    return posix::StatRegularFile(nativePath, stamp);
   }
 
   FileRead ReadRegularFile(const std::string& nativePath, std::string* bytes,
                            FileStamp* stamp) override {
-    bytes->clear();
-    // Non-blocking, so that opening a FIFO returns at once; what was opened
-    // is then checked before a byte is read.
-    const int fd =
-        open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return FileRead::kMissing;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      close(fd);
-      return FileRead::kMissing;
-    }
-    *stamp = StampOf(st);
-    bytes->reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-      const ssize_t got = read(fd, buffer, sizeof buffer);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) {
-        close(fd);
-        bytes->clear();
-        return FileRead::kError;
-      }
-      if (got == 0) break;
-      bytes->append(buffer, static_cast<std::size_t>(got));
-    }
-    close(fd);
-    return FileRead::kOk;
+    return posix::ReadRegularFile(nativePath, bytes, stamp);
   }
 
   int64_t FileClockNow() override {
@@ -179,6 +130,46 @@ class PosixSystem : public System {
 
  private:
   static constexpr std::size_t kProfileValueLimit = 9999;
+
+  FileRead ReadProfile(const std::string& modulePath,
+                       const std::string& section,
+                       std::vector<ProfileValue>* values) {
+    std::string bytes;
+    FileStamp stamp;
+    const FileRead read =
+        posix::ReadRegularFile(NativePath(modulePath), &bytes, &stamp);
+    const ProfileText profile = ProfileText::Parse(bytes);
+    for (ProfileValue& entry : *values) {
+      entry.value = read == FileRead::kOk
+                        ? profile.Get(section, entry.key, entry.value)
+                        : ProfileText::MissingValue(entry.value);
+      if (entry.value.size() > kProfileValueLimit) {
+        entry.value.resize(kProfileValueLimit);
+      }
+    }
+    return read;
+  }
+
+  bool WriteProfile(const std::string& modulePath, const std::string& section,
+                    const std::vector<ProfileValue>& values) {
+    const std::string path = NativePath(modulePath);
+    std::string bytes;
+    FileStamp stamp;
+    const FileRead read = posix::ReadRegularFile(path, &bytes, &stamp);
+    // Never rewrite the file from what was not read whole: a read error,
+    // or a regular file that cannot be opened.
+    if (read == FileRead::kError) return false;
+    if (read == FileRead::kMissing && posix::StatRegularFile(path, &stamp)) {
+      return false;
+    }
+    ProfileText profile = ProfileText::Parse(bytes);
+    bool changed = false;
+    for (const ProfileValue& entry : values) {
+      if (profile.Set(section, entry.key, entry.value)) changed = true;
+    }
+    if (!changed && read == FileRead::kOk) return true;
+    return posix::ReplaceFileContents(path, profile.Serialize());
+  }
 };
 
 }  // namespace

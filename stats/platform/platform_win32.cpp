@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 #include "platform/settings_dialog_win32.h"
+#include "platform/win32_files.h"
+#include "settings/profile_text.h"
 
 namespace stats {
 namespace {
@@ -16,72 +18,14 @@ int64_t FileTimeValue(const FILETIME& t) {
                               t.dwLowDateTime);
 }
 
-// NtQueryFullAttributesFile gives a file's change time without opening it;
-// opening a handle costs a thousand times more under Wine.
-struct NetworkOpenInformation {
-  LARGE_INTEGER creationTime;
-  LARGE_INTEGER lastAccessTime;
-  LARGE_INTEGER lastWriteTime;
-  LARGE_INTEGER changeTime;
-  LARGE_INTEGER allocationSize;
-  LARGE_INTEGER endOfFile;
-  ULONG fileAttributes;
-};
-
-struct NtUnicodeString {
-  USHORT length;
-  USHORT maximumLength;
-  PWSTR buffer;
-};
-
-struct NtObjectAttributes {
-  ULONG length;
-  HANDLE rootDirectory;
-  NtUnicodeString* objectName;
-  ULONG attributes;
-  PVOID securityDescriptor;
-  PVOID securityQualityOfService;
-};
-
-using QueryFullAttributes = LONG(WINAPI*)(NtObjectAttributes*,
-                                          NetworkOpenInformation*);
-using DosPathToNtPath = BOOLEAN(WINAPI*)(PCWSTR, NtUnicodeString*, PWSTR*,
-                                         PVOID);
-using FreeUnicodeString = VOID(WINAPI*)(NtUnicodeString*);
-
-constexpr ULONG kObjCaseInsensitive = 0x40;
-
-struct NtFileQueries {
-  QueryFullAttributes query = nullptr;
-  DosPathToNtPath toNtPath = nullptr;
-  FreeUnicodeString free = nullptr;
-
-  NtFileQueries() {
-    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    if (ntdll == nullptr) return;
-    Bind(ntdll, "NtQueryFullAttributesFile", &query);
-    Bind(ntdll, "RtlDosPathNameToNtPathName_U", &toNtPath);
-    Bind(ntdll, "RtlFreeUnicodeString", &free);
-  }
-  template <typename Function>
-  static void Bind(HMODULE module, const char* name, Function* function) {
-    *function = reinterpret_cast<Function>(
-        reinterpret_cast<void*>(GetProcAddress(module, name)));
-  }
-  bool usable() const { return query && toNtPath && free; }
-};
-
-std::wstring Widened(const std::string& path) {
-  const int length =
-      MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-  if (length <= 0) return std::wstring();
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], length);
-  wide.resize(static_cast<std::size_t>(length - 1));
-  return wide;
+// Something is there by that name, but not a regular file: a folder, a
+// device, or a FIFO that Wine shows from the Unix side. The profile
+// functions would open it (and wait on a FIFO for ever).
+bool IsOtherThanAFile(const std::string& path) {
+  System::FileStamp stamp;
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES &&
+         !win32::StatRegularFile(path, &stamp);
 }
-
-constexpr DWORD kNotRegular = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
 
 class Win32System : public System {
  public:
@@ -122,104 +66,62 @@ class Win32System : public System {
     return modulePath;
   }
 
-  std::string ReadProfileString(const std::string& modulePath,
-                                const std::string& section,
-                                const std::string& key,
-                                const std::string& fallback) override {
+  FileRead ReadProfileValues(const std::string& modulePath,
+                             const std::string& section,
+                             std::vector<ProfileValue>* values) override {
+    if (IsOtherThanAFile(modulePath)) {
+      for (ProfileValue& entry : *values) {
+        entry.value = ProfileText::MissingValue(entry.value);
+      }
+      return FileRead::kMissing;
+    }
     std::vector<char> buffer(kProfileBufferSize);
-    DWORD length = GetPrivateProfileStringA(
-        section.c_str(), key.c_str(), fallback.c_str(), buffer.data(),
-        kProfileBufferSize, modulePath.c_str());
-    return std::string(buffer.data(), length);
+    for (ProfileValue& entry : *values) {
+      const DWORD length = GetPrivateProfileStringA(
+          section.c_str(), entry.key.c_str(), entry.value.c_str(),
+          buffer.data(), kProfileBufferSize, modulePath.c_str());
+      entry.value.assign(buffer.data(), length);
+    }
+    return FileRead::kOk;
   }
 
-  bool WriteProfileString(const std::string& modulePath,
-                          const std::string& section, const std::string& key,
-                          const std::string& value) override {
-    return WritePrivateProfileStringA(section.c_str(), key.c_str(),
-                                      value.c_str(), modulePath.c_str()) != 0;
+  bool WriteProfileValues(const std::string& modulePath,
+                          const std::string& section,
+                          const std::vector<ProfileValue>& values) override {
+    if (IsOtherThanAFile(modulePath)) return false;
+    bool written = true;
+    for (const ProfileValue& entry : values) {
+      if (!WritePrivateProfileStringA(section.c_str(), entry.key.c_str(),
+                                      entry.value.c_str(),
+                                      modulePath.c_str())) {
+        written = false;
+      }
+    }
+    return written;
   }
 
-  bool ReplaceFile(const std::string& source,
-                   const std::string& target) override {
-    return MoveFileExA(source.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  bool ReplaceFileContents(const std::string& nativePath,
+                           const std::string& bytes) override {
+    return win32::ReplaceFileContents(nativePath, bytes);
+  }
+
+  bool WriteRegularFile(const std::string& nativePath, const std::string& bytes,
+                        WriteMode mode) override {
+    return win32::WriteRegularFile(nativePath, bytes, mode);
+  }
+
+  bool CreateEmptyFile(const std::string& nativePath) override {
+    return win32::CreateEmptyFile(nativePath);
   }
 
   bool StatRegularFile(const std::string& nativePath,
                        FileStamp* stamp) override {
-    static const NtFileQueries nt;
-    if (nt.usable()) {
-      const std::wstring wide = Widened(nativePath);
-      NtUnicodeString name = {};
-      if (wide.empty() || !nt.toNtPath(wide.c_str(), &name, nullptr, nullptr)) {
-        return false;
-      }
-      NtObjectAttributes attributes = {sizeof attributes, nullptr, &name,
-                                       kObjCaseInsensitive, nullptr, nullptr};
-      NetworkOpenInformation info = {};
-      const LONG status = nt.query(&attributes, &info);
-      nt.free(&name);
-      if (status < 0 || (info.fileAttributes & kNotRegular) != 0) return false;
-      *stamp = FileStamp();
-      stamp->size = static_cast<uint64_t>(info.endOfFile.QuadPart);
-      stamp->modified = info.lastWriteTime.QuadPart;
-      stamp->changed = info.changeTime.QuadPart;
-      stamp->index = static_cast<uint64_t>(info.creationTime.QuadPart);
-      return true;
-    }
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(nativePath.c_str(), GetFileExInfoStandard,
-                              &data) ||
-        (data.dwFileAttributes & kNotRegular) != 0) {
-      return false;
-    }
-    *stamp = FileStamp();
-    stamp->size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) |
-                  data.nFileSizeLow;
-    stamp->modified = FileTimeValue(data.ftLastWriteTime);
-    stamp->changed = stamp->modified;
-    stamp->index = static_cast<uint64_t>(FileTimeValue(data.ftCreationTime));
-    return true;
+    return win32::StatRegularFile(nativePath, stamp);
   }
 
   FileRead ReadRegularFile(const std::string& nativePath, std::string* bytes,
                            FileStamp* stamp) override {
-    bytes->clear();
-    HANDLE file = CreateFileA(
-        nativePath.c_str(), GENERIC_READ,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return FileRead::kMissing;
-    FILE_BASIC_INFO basic = {};
-    LARGE_INTEGER size = {};
-    if (GetFileType(file) != FILE_TYPE_DISK ||
-        !GetFileInformationByHandleEx(file, FileBasicInfo, &basic,
-                                      sizeof basic) ||
-        (basic.FileAttributes & kNotRegular) != 0 ||
-        !GetFileSizeEx(file, &size)) {
-      CloseHandle(file);
-      return FileRead::kMissing;
-    }
-    *stamp = FileStamp();
-    stamp->size = static_cast<uint64_t>(size.QuadPart);
-    stamp->modified = basic.LastWriteTime.QuadPart;
-    stamp->changed = basic.ChangeTime.QuadPart;
-    stamp->index = static_cast<uint64_t>(basic.CreationTime.QuadPart);
-    bytes->reserve(static_cast<std::size_t>(size.QuadPart));
-    char buffer[65536];
-    for (;;) {
-      DWORD got = 0;
-      if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-        CloseHandle(file);
-        bytes->clear();
-        return FileRead::kError;
-      }
-      if (got == 0) break;
-      bytes->append(buffer, got);
-    }
-    CloseHandle(file);
-    return FileRead::kOk;
+    return win32::ReadRegularFile(nativePath, bytes, stamp);
   }
 
   int64_t FileClockNow() override {

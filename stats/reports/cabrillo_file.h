@@ -11,20 +11,16 @@ namespace stats {
 // The insert file whose bytes go between the header and the QSO lines.
 extern const char kCabrilloInsertFile[];
 
-// The Cabrillo file's base name for the reset's call sign: the characters
-// a Windows file name cannot hold become "_", white space (9 to 13, 32) is
-// trimmed at both ends, and "KESTA" stands in for nothing left.
-std::string CabrilloBaseName(const std::string& callSign);
-
 // The eighteen tagged header lines (more when the address or soapbox in
 // header form has several lines), each with CR LF.
 std::string FormatCabrilloHeader(const ContestSettings& settings);
 
 // Writes `<fileBaseName>.cbr` in the current directory: header, the insert
 // file's bytes (the insert file is created empty when missing), the QSO
-// lines and END-OF-LOG. The new log is written to a temporary file beside
-// it and replaces the old one only when complete; on failure the old log
-// stays as it was and the temporary file is removed. Returns false then.
+// lines and END-OF-LOG. The log replaces the old one in one step, and only
+// when it is complete (System::ReplaceFileContents). Returns false, with
+// the old log as it was, when it cannot be written or the insert file
+// cannot be read to its end.
 bool WriteCabrilloFile(const ContestSettings& settings,
                        const std::vector<std::string>& lines);
 

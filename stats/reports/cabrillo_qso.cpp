@@ -1,14 +1,20 @@
 #include "reports/cabrillo_qso.h"
 
+#include "reports/cabrillo_text.h"
+
 namespace stats {
 namespace {
 
-std::string PadLeft(const std::string& text, std::size_t width) {
+// Each field is made one line before it is padded, so the columns of a
+// cleaned value stay where they were.
+std::string PadLeft(const std::string& value, std::size_t width) {
+  const std::string text = CabrilloOneLine(value);
   return text.size() >= width ? text
                               : std::string(width - text.size(), ' ') + text;
 }
 
-std::string PadRight(const std::string& text, std::size_t width) {
+std::string PadRight(const std::string& value, std::size_t width) {
+  const std::string text = CabrilloOneLine(value);
   return text.size() >= width ? text
                               : text + std::string(width - text.size(), ' ');
 }
@@ -26,7 +32,7 @@ std::string FormatCabrilloQso(const QsoRecord& r, const std::string& modeCode,
   line += PadRight(r.exchSent, 6) + " ";
   line += PadRight(r.call, 13) + " ";
   line += PadRight(r.rstReceived, 3) + " ";
-  line += r.exchReceived + "\r\n";
+  line += CabrilloOneLine(r.exchReceived) + "\r\n";
   return line;
 }
 

@@ -1,21 +1,16 @@
 #include "reports/ubn_report.h"
 
-#include <cstdio>
-
 #include "common/file_name.h"
 #include "common/text_file.h"
+#include "platform/platform.h"
 
 namespace stats {
 namespace {
 
-bool WriteText(const std::string& path, const char* mode,
+// Never opens a folder, a FIFO or a device of the report's name.
+bool WriteText(const std::string& path, System::WriteMode mode,
                const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), mode);
-  if (file == nullptr) return false;
-  const std::string bytes = ToTextModeBytes(text);
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fclose(file) == 0 && ok;
-  return ok;
+  return CurrentSystem().WriteRegularFile(path, ToTextModeBytes(text), mode);
 }
 
 }  // namespace
@@ -40,12 +35,14 @@ std::string UbnReport::FileNameFor(const std::string& ownCall) {
 void UbnReport::Start(const std::string& nativeDirPrefix,
                       const std::string& ownCall) {
   path_ = nativeDirPrefix + FileNameFor(ownCall);
-  open_ = WriteText(path_, "wb", "ZMT CUP UBN file " + ownCall + "\n\n");
+  open_ = WriteText(path_, System::WriteMode::kTruncate,
+                    "ZMT CUP UBN file " + ownCall + "\n\n");
 }
 
 void UbnReport::Append(const RefusedContact& contact, Refusal reason) {
   if (!open_) return;
-  WriteText(path_, "ab", FormatCheckLine(contact, reason));
+  WriteText(path_, System::WriteMode::kAppend,
+            FormatCheckLine(contact, reason));
 }
 
 }  // namespace stats

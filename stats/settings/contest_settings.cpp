@@ -1,8 +1,7 @@
 #include "settings/contest_settings.h"
 
-#include "frame/module_state.h"
+#include "common/file_name.h"
 #include "platform/platform.h"
-#include "reports/cabrillo_file.h"
 #include "settings/multiline_forms.h"
 
 namespace stats {
@@ -11,34 +10,23 @@ namespace {
 const char kAddressTag[] = "ADDRESS: ";
 const char kSoapboxTag[] = "SOAPBOX: ";
 
-std::string Read(const char* key, const std::string& fallback) {
-  return CurrentSystem().ReadProfileString(kSettingsPath, kSettingsSection, key,
-                                           fallback);
-}
-
-// Writes the keys in the order that gives a new file its key order.
-// Returns false when any write failed.
+// Writes the ten keys of an OK as one change of the file, in the order that
+// gives a new file its key order. Returns false when they were not saved.
 bool SaveSettings(const ContestSettings& s) {
-  const std::pair<const char*, const std::string*> keys[] = {
-      {"Operators", &s.operators},
-      {"Name", &s.name},
-      {"Address", &s.address},
-      {"Location", &s.location},
-      {"Contest", &s.contest},
-      {"Email", &s.email},
-      {"Club", &s.club},
-      {"SoapBox", &s.soapbox},
-      {"Category Transmitter", &s.categoryTransmitter},
-      {"Category Assisted", &s.categoryAssisted},
+  const std::vector<System::ProfileValue> keys = {
+      {"Operators", s.operators},
+      {"Name", s.name},
+      {"Address", s.address},
+      {"Location", s.location},
+      {"Contest", s.contest},
+      {"Email", s.email},
+      {"Club", s.club},
+      {"SoapBox", s.soapbox},
+      {"Category Transmitter", s.categoryTransmitter},
+      {"Category Assisted", s.categoryAssisted},
   };
-  bool saved = true;
-  for (const auto& key : keys) {
-    if (!CurrentSystem().WriteProfileString(kSettingsPath, kSettingsSection,
-                                            key.first, *key.second)) {
-      saved = false;
-    }
-  }
-  return saved;
+  return CurrentSystem().WriteProfileValues(kSettingsPath, kSettingsSection,
+                                            keys);
 }
 
 void ToHeaderForm(ContestSettings* s) {
@@ -48,14 +36,35 @@ void ToHeaderForm(ContestSettings* s) {
 
 }  // namespace
 
+const char kSettingsPath[] = "Plugins\\KESTA.ini";
+const char kSettingsSection[] = "Settings";
+
+// The file is read once for all its keys; a file that cannot be read
+// gives every key its default, like a missing one.
 void LoadSettings(const std::string& callSign, ContestSettings* s) {
+  enum {
+    kOperators,
+    kName,
+    kAddress,
+    kClaimed,
+    kLocation,
+    kEmail,
+    kClub,
+    kSoapBox
+  };
+  std::vector<System::ProfileValue> stored = {
+      {"Operators", callSign}, {"Name", ""},  {"Address", ""}, {"Claimed", ""},
+      {"Location", ""},        {"Email", ""}, {"Club", ""},    {"SoapBox", ""},
+  };
+  CurrentSystem().ReadProfileValues(kSettingsPath, kSettingsSection, &stored);
+
   s->callsign = callSign;
   s->fileBaseName = CabrilloBaseName(callSign);
-  s->operators = Read("Operators", callSign);
-  s->name = Read("Name", "");
-  s->address = StoredToDisplay(Read("Address", ""));
-  s->claimed = Read("Claimed", "");
-  s->location = Read("Location", "");
+  s->operators = stored[kOperators].value;
+  s->name = stored[kName].value;
+  s->address = StoredToDisplay(stored[kAddress].value);
+  s->claimed = stored[kClaimed].value;
+  s->location = stored[kLocation].value;
   s->contest = "ZMT CUP";
   s->categoryMode = "SSB";
   s->categoryTransmitter = "ONE";
@@ -63,9 +72,9 @@ void LoadSettings(const std::string& callSign, ContestSettings* s) {
   s->categoryOperator = "A1 SOAB HP";
   s->categoryBand = "ALL";
   s->categoryPower = "HIGH";
-  s->email = Read("Email", "");
-  s->club = Read("Club", "");
-  s->soapbox = StoredToDisplay(Read("SoapBox", ""));
+  s->email = stored[kEmail].value;
+  s->club = stored[kClub].value;
+  s->soapbox = StoredToDisplay(stored[kSoapBox].value);
 }
 
 SettingsDialogValues ToDialogValues(const ContestSettings& s) {
@@ -129,6 +138,11 @@ void LoadAndEditSettings(const std::string& callSign, ContestSettings* s,
   }
   ToHeaderForm(s);
   if (accepted) cabrilloLines->clear();
+}
+
+bool SaveClaimed(const std::string& claimed) {
+  return CurrentSystem().WriteProfileString(kSettingsPath, kSettingsSection,
+                                            "Claimed", claimed);
 }
 
 }  // namespace stats

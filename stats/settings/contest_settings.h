@@ -8,6 +8,11 @@
 
 namespace stats {
 
+// The settings file, as the module names it on every platform, and its
+// one section.
+extern const char kSettingsPath[];
+extern const char kSettingsSection[];
+
 // The station details for the Cabrillo header. After a settings cycle
 // `address` and `soapbox` are in header form.
 struct ContestSettings {
@@ -39,6 +44,11 @@ struct ContestSettings {
 // serve this run.
 void LoadAndEditSettings(const std::string& callSign, ContestSettings* settings,
                          std::vector<std::string>* cabrilloLines);
+
+// Writes the claimed score (as the results text gives it) into the
+// settings file, changing nothing else there. False when it could not be
+// written; the file is then as it was.
+bool SaveClaimed(const std::string& claimed);
 
 // The two halves of the cycle, apart for tests: the values the dialog opens
 // with, and what OK makes of the values it hands back.

@@ -46,7 +46,8 @@ ProfileText ProfileText::Parse(const std::string& bytes) {
       std::size_t close = line.rfind(']');
       if (close != std::string::npos) {
         Section section;
-        section.name = line.substr(1, close - 1);
+        section.headed = true;
+        section.name = Trim(line.substr(1, close - 1));
         profile.sections_.push_back(section);
         continue;
       }
@@ -69,7 +70,7 @@ const ProfileText::Section* ProfileText::FindSection(
     const std::string& name) const {
   const std::string wanted = Trim(name);
   for (const Section& section : sections_) {
-    if (!section.name.empty() && SameName(section.name, wanted)) {
+    if (section.headed && SameName(section.name, wanted)) {
       return &section;
     }
   }
@@ -92,6 +93,10 @@ std::string ProfileText::Get(const std::string& sectionName,
       return value;
     }
   }
+  return MissingValue(fallback);
+}
+
+std::string ProfileText::MissingValue(const std::string& fallback) {
   std::size_t end = fallback.size();
   while (end > 0 && fallback[end - 1] == ' ') --end;
   return fallback.substr(0, end);
@@ -106,6 +111,7 @@ bool ProfileText::Set(const std::string& sectionName, const std::string& key,
   Section* section = const_cast<Section*>(FindSection(sectionName));
   if (section == nullptr) {
     Section added;
+    added.headed = true;
     added.name = Trim(sectionName);
     sections_.push_back(added);
     section = &sections_.back();
@@ -129,7 +135,7 @@ bool ProfileText::Set(const std::string& sectionName, const std::string& key,
 std::string ProfileText::Serialize() const {
   std::string out;
   for (const Section& section : sections_) {
-    if (!section.name.empty()) out += "[" + section.name + "]\r\n";
+    if (section.headed) out += "[" + section.name + "]\r\n";
     for (const Entry& entry : section.entries) {
       out += entry.name;
       if (entry.hasValue) out += "=" + entry.value;
@@ -137,6 +143,17 @@ std::string ProfileText::Serialize() const {
     }
   }
   return out;
+}
+
+std::vector<ProfileText::Key> ProfileText::Keys() const {
+  std::vector<Key> keys;
+  for (const Section& section : sections_) {
+    if (!section.headed) continue;
+    for (const Entry& entry : section.entries) {
+      if (entry.hasValue) keys.push_back(Key{section.name, entry.name});
+    }
+  }
+  return keys;
 }
 
 }  // namespace stats

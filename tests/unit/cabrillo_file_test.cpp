@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_name.h"
 #include "reports/cabrillo_export.h"
 #include "test_support.h"
 
@@ -33,10 +34,15 @@ const BaseNameCase kBaseNames[] = {
     {"inner blank kept", "QQ1 ABC", "QQ1 ABC"},
     {"empty", "", "KESTA"},
     {"all blanks", "    ", "KESTA"},
-    // Tabs and line ends are control characters: they become "_" before
-    // the trimming, as in the check report's name, and so stay.
-    {"tab and line end at the edges", "\tQQ1ABC \r\n", "_QQ1ABC __"},
-    {"only control blanks", "\v\f", "__"},
+    // White space at the edges is trimmed before the rest is made safe.
+    {"leading tab", "\tQQ1ABC", "QQ1ABC"},
+    {"only tabs", "\t\t", "KESTA"},
+    {"tab and line end at the edges", "\tQQ1ABC \r\n", "QQ1ABC"},
+    {"only control blanks", "\v\f", "KESTA"},
+    {"inner tab made safe", "QQ1\tABC", "QQ1_ABC"},
+    // The separators become "_" first, so they are not trimmed away.
+    {"slash at the edge", "/QQ1ABC ", "_QQ1ABC"},
+    {"only a slash", " / ", "_"},
 };
 
 TEST(CabrilloFileTest, BaseName) {
@@ -104,6 +110,44 @@ TEST(CabrilloFileTest, HeaderWithMultiLineValuesInHeaderForm) {
             FormatCabrilloHeader(s));
 }
 
+// A single-line header value cannot end its line and forge another one:
+// its control characters become blanks. The address and the soapbox keep
+// the line breaks of their header form.
+TEST(CabrilloFileTest, SingleLineHeaderValuesStayOnTheirLine) {
+  struct Field {
+    const char* tag;
+    std::string ContestSettings::*value;
+  };
+  const Field fields[] = {
+      {"CALLSIGN", &ContestSettings::callsign},
+      {"CATEGORY-OPERATOR", &ContestSettings::categoryOperator},
+      {"CATEGORY-BAND", &ContestSettings::categoryBand},
+      {"CATEGORY-MODE", &ContestSettings::categoryMode},
+      {"CATEGORY-POWER", &ContestSettings::categoryPower},
+      {"CATEGORY-ASSISTED", &ContestSettings::categoryAssisted},
+      {"CATEGORY-TRANSMITTER", &ContestSettings::categoryTransmitter},
+      {"EMAIL", &ContestSettings::email},
+      {"OPERATORS", &ContestSettings::operators},
+      {"CLAIMED-SCORE", &ContestSettings::claimed},
+      {"CLUB", &ContestSettings::club},
+      {"NAME", &ContestSettings::name},
+  };
+  for (const Field& field : fields) {
+    SCOPED_TRACE(field.tag);
+    ContestSettings s = Station();
+    s.*field.value = "A\r\nCLAIMED-SCORE: 1\x1a\x7f\tB\n";
+    const std::string header = FormatCabrilloHeader(s);
+    EXPECT_NE(std::string::npos, header.find(std::string("\r\n") + field.tag +
+                                             ": A  CLAIMED-SCORE: 1   B \r\n"));
+    EXPECT_EQ(std::string::npos, header.find("\nCLAIMED-SCORE: 1"));
+  }
+  ContestSettings s = Station();
+  s.address = "12 Main St\r\nADDRESS: Springfield";
+  EXPECT_NE(std::string::npos,
+            FormatCabrilloHeader(s).find(
+                "\r\nADDRESS: 12 Main St\r\nADDRESS: Springfield\r\n"));
+}
+
 TEST(CabrilloFileTest, EmptyValuesKeepTagAndBlank) {
   ContestSettings empty;
   const std::string header = FormatCabrilloHeader(empty);
@@ -132,7 +176,8 @@ TEST_F(CabrilloWriteTest, HeaderInsertLinesAndEnd) {
             dir_.Read("QQ1ABC.cbr"));
   EXPECT_EQ("SOAPBOX: from the insert file\r\nX-TAG: 1",
             dir_.Read("cabrillo.ini"));
-  EXPECT_FALSE(dir_.Exists("QQ1ABC.cbr.tmp"));
+  EXPECT_EQ((std::vector<std::string>{"QQ1ABC.cbr", "cabrillo.ini"}),
+            dir_.List());
 }
 
 TEST_F(CabrilloWriteTest, MissingInsertFileIsCreatedEmpty) {
@@ -154,12 +199,41 @@ TEST_F(CabrilloWriteTest, ExistingLogIsReplacedNotAppended) {
   EXPECT_EQ(header_ + "QSO: new\r\nEND-OF-LOG:\r\n", dir_.Read("QQ1ABC.cbr"));
 }
 
-TEST_F(CabrilloWriteTest, FailedReplaceKeepsOldLogAndRemovesTemporary) {
+TEST_F(CabrilloWriteTest, FailedReplaceKeepsOldLog) {
   dir_.Write("QQ1ABC.cbr", "old log\r\n");
   system_.failReplaceFile = true;
   EXPECT_FALSE(WriteCabrilloFile(settings_, {"QSO: new\r\n"}));
   EXPECT_EQ("old log\r\n", dir_.Read("QQ1ABC.cbr"));
-  EXPECT_FALSE(dir_.Exists("QQ1ABC.cbr.tmp"));
+  EXPECT_EQ((std::vector<std::string>{"QQ1ABC.cbr", "cabrillo.ini"}),
+            dir_.List());
+}
+
+// Anything but a file of the insert file's name is neither read nor
+// touched, and the log goes on without an insert.
+TEST_F(CabrilloWriteTest, InsertFileThatIsNoFileGivesNothing) {
+  for (const char* kind : {"folder", "fifo"}) {
+    SCOPED_TRACE(kind);
+    ScratchDir dir;
+    if (std::string(kind) == "folder") {
+      dir.MakeFolder("cabrillo.ini");
+    } else {
+      dir.MakeFifo("cabrillo.ini");
+    }
+    ASSERT_TRUE(WriteCabrilloFile(settings_, {"QSO: new\r\n"}));
+    EXPECT_EQ(header_ + "QSO: new\r\nEND-OF-LOG:\r\n", dir.Read("QQ1ABC.cbr"));
+    EXPECT_EQ(kind, dir.KindOf("cabrillo.ini"));
+  }
+}
+
+// An insert file that fails part way would give a cut log that passes for
+// a whole one: no log, and the old one stays.
+TEST_F(CabrilloWriteTest, InsertFileReadErrorFailsTheLog) {
+  dir_.Write("QQ1ABC.cbr", "old log\r\n");
+  dir_.MakeLink("cabrillo.ini", "/proc/self/mem");
+  EXPECT_FALSE(WriteCabrilloFile(settings_, {"QSO: new\r\n"}));
+  EXPECT_EQ("old log\r\n", dir_.Read("QQ1ABC.cbr"));
+  EXPECT_EQ((std::vector<std::string>{"QQ1ABC.cbr", "cabrillo.ini"}),
+            dir_.List());
 }
 
 TEST_F(CabrilloWriteTest, UncreatableFileFails) {

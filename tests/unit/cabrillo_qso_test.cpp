@@ -95,6 +95,24 @@ std::vector<LineCase> LineCases() {
   longExchange.record.rstReceived = "59";
   longExchange.record.exchReceived = "12345678";
   rows.push_back(longExchange);
+
+  // No text field can end the line: control characters become blanks
+  // before the padding, so the columns stay as for a clean value.
+  LineCase forged = {"control characters become blanks",
+                     Contact(14025, "CW", at0905), "CW", "QQ1\x01",
+                     "QSO: 14025 CW 2026-12-06 0905 QQ1           5 9 0 1"
+                     "    Q  X          5 9 12  QSO: 1\r\n"};
+  forged.record.rstSent = "5\t9";
+  forged.record.exchSent =
+      "0\x7f"
+      "1";
+  forged.record.call = "Q\r\nX";
+  forged.record.rstReceived = std::string(
+      "5\0"
+      "9",
+      3);
+  forged.record.exchReceived = "12\r\nQSO: 1";
+  rows.push_back(forged);
   return rows;
 }
 

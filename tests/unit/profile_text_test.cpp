@@ -36,6 +36,7 @@ TEST(ProfileTextTest, ReadingTrimsAndMatchesWithoutCase) {
   const Case cases[] = {
       {"plain", "[Settings]\r\nName=Ivan Petrov\r\n", "Name", "Ivan Petrov"},
       {"case of section and key", "[SETTINGS]\nname=x\n", "NAME", "x"},
+      {"blanks around a section name", "[ Settings\t]\nName=x\n", "Name", "x"},
       {"blanks around name and value", "[Settings]\n  Name  =  a b  \n",
        "Name", "a b"},
       {"quotes taken off", "[Settings]\nName=\"quoted\"\n", "Name", "quoted"},
@@ -54,6 +55,45 @@ TEST(ProfileTextTest, ReadingTrimsAndMatchesWithoutCase) {
     EXPECT_EQ(c.expected,
               ProfileText::Parse(c.file).Get("Settings", c.key, "fallback"));
   }
+}
+
+// "[]" heads a section of its own: its keys stay under it after a write
+// and are not read as keys of the section above.
+TEST(ProfileTextTest, EmptySectionNameIsASectionOfItsOwn) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"after ours", "[Settings]\r\nA=1\r\n[]\r\nB=2\r\n",
+       "[Settings]\r\nA=1\r\nClaimed=7\r\n[]\r\nB=2\r\n"},
+      {"before ours", "[]\r\nB=2\r\n[Settings]\r\nA=1\r\n",
+       "[]\r\nB=2\r\n[Settings]\r\nA=1\r\nClaimed=7\r\n"},
+      {"after lines without a section", "B=0\r\n[]\r\nB=2\r\n",
+       "B=0\r\n[]\r\nB=2\r\n[Settings]\r\nClaimed=7\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProfileText profile = ProfileText::Parse(c.file);
+    EXPECT_EQ("fallback", profile.Get("Settings", "B", "fallback"));
+    EXPECT_TRUE(profile.Set("Settings", "Claimed", "7"));
+    EXPECT_EQ(c.written, profile.Serialize());
+    EXPECT_EQ(c.written, ProfileText::Parse(profile.Serialize()).Serialize());
+  }
+}
+
+TEST(ProfileTextTest, KeysWithValuesInFileOrder) {
+  const ProfileText profile = ProfileText::Parse(
+      "Loose=1\r\n[ A ]\r\nx=1\r\nbare\r\n[]\r\ny=\r\n[B]\r\nz=2\r\n");
+  const std::vector<ProfileText::Key> keys = profile.Keys();
+  ASSERT_EQ(3u, keys.size());
+  EXPECT_EQ("A", keys[0].section);
+  EXPECT_EQ("x", keys[0].name);
+  EXPECT_EQ("", keys[1].section);
+  EXPECT_EQ("y", keys[1].name);
+  EXPECT_EQ("B", keys[2].section);
+  EXPECT_EQ("z", keys[2].name);
 }
 
 TEST(ProfileTextTest, FallbackLosesTrailingBlanks) {

@@ -226,6 +226,41 @@ TEST_F(SettingsStoreTest, CancelWithoutPluginsFolderSaysNothing) {
   EXPECT_TRUE(system_.messages.empty());
 }
 
+// The file is read once per cycle, whatever the number of keys, and OK
+// rewrites it once with all ten.
+TEST_F(SettingsStoreTest, OneReadPerCycleAndOneWriteOnOk) {
+  dir_.Write(kIni, "[Settings]\r\nName=Ivan\r\nClaimed=12\r\n");
+  system_.editSettings = [](SettingsDialogValues*) { return true; };
+  Run("QQ1ABC");
+  EXPECT_EQ(1, system_.profileReads);
+  EXPECT_EQ(1, system_.profileWrites);
+  EXPECT_EQ(0u, dir_.Read(kIni).find("[Settings]\r\nName=Ivan\r\n"
+                                     "Claimed=12\r\nOperators=QQ1ABC\r\n"));
+
+  system_.editSettings = nullptr;
+  Run("QQ1ABC");
+  EXPECT_EQ(2, system_.profileReads);
+  EXPECT_EQ(1, system_.profileWrites);
+}
+
+// A file that fails part way is not taken for a short one: the cycle gets
+// the defaults, and OK does not rewrite the file from what was read; the
+// failed save is reported.
+TEST_F(SettingsStoreTest, FileThatFailsToReadIsNeverRewritten) {
+  dir_.MakeLink(kIni, "/proc/self/mem");
+  system_.editSettings = [](SettingsDialogValues* v) {
+    v->name = "Ivan";
+    return true;
+  };
+  Run("QQ1ABC");
+  EXPECT_EQ("QQ1ABC", system_.settingsDialogs.at(0).operators);
+  EXPECT_EQ("link", dir_.KindOf(kIni));
+  ASSERT_EQ(1u, system_.messages.size());
+  EXPECT_EQ("The settings could not be saved to Plugins\\KESTA.ini.",
+            system_.messages[0].text);
+  EXPECT_EQ("Ivan", settings_.name);
+}
+
 // "<CR>" in any other field is ordinary text.
 TEST_F(SettingsStoreTest, OnlyAddressAndSoapboxAreConverted) {
   dir_.Write(kIni, "[Settings]\r\nName=A<CR><LF>B\r\nClub=C<LF>D\r\n");

@@ -1,7 +1,9 @@
 #include "test_support.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,24 +34,34 @@ std::string RecordingSystem::NativePath(const std::string& modulePath) {
   return real_->NativePath(modulePath);
 }
 
-std::string RecordingSystem::ReadProfileString(const std::string& modulePath,
-                                               const std::string& section,
-                                               const std::string& key,
-                                               const std::string& fallback) {
-  return real_->ReadProfileString(modulePath, section, key, fallback);
+System::FileRead RecordingSystem::ReadProfileValues(
+    const std::string& modulePath, const std::string& section,
+    std::vector<ProfileValue>* values) {
+  ++profileReads;
+  return real_->ReadProfileValues(modulePath, section, values);
 }
 
-bool RecordingSystem::WriteProfileString(const std::string& modulePath,
-                                         const std::string& section,
-                                         const std::string& key,
-                                         const std::string& value) {
-  return real_->WriteProfileString(modulePath, section, key, value);
+bool RecordingSystem::WriteProfileValues(
+    const std::string& modulePath, const std::string& section,
+    const std::vector<ProfileValue>& values) {
+  ++profileWrites;
+  return real_->WriteProfileValues(modulePath, section, values);
 }
 
-bool RecordingSystem::ReplaceFile(const std::string& source,
-                                  const std::string& target) {
+bool RecordingSystem::ReplaceFileContents(const std::string& nativePath,
+                                          const std::string& bytes) {
   if (failReplaceFile) return false;
-  return real_->ReplaceFile(source, target);
+  return real_->ReplaceFileContents(nativePath, bytes);
+}
+
+bool RecordingSystem::WriteRegularFile(const std::string& nativePath,
+                                       const std::string& bytes,
+                                       WriteMode mode) {
+  return real_->WriteRegularFile(nativePath, bytes, mode);
+}
+
+bool RecordingSystem::CreateEmptyFile(const std::string& nativePath) {
+  return real_->CreateEmptyFile(nativePath);
 }
 
 bool RecordingSystem::EditSettings(SettingsDialogValues* values) {
@@ -74,10 +86,25 @@ int64_t RecordingSystem::FileTimeGranularity(const FileStamp& stamp) {
   return real_->FileTimeGranularity(stamp);
 }
 
+namespace {
+
+// Scratch folders live in memory where the system keeps a tmpfs at
+// /dev/shm and TMPDIR names no other place: the module flushes every file
+// it replaces to the disk, milliseconds each on a real one, and scenario
+// tests replace the settings file thousands of times.
+std::filesystem::path ScratchBase() {
+  if (std::getenv("TMPDIR") == nullptr && access("/dev/shm", W_OK) == 0) {
+    return "/dev/shm";
+  }
+  return std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+
 ScratchDir::ScratchDir() {
   namespace fs = std::filesystem;
   previous_ = fs::current_path().string();
-  std::string pattern = (fs::temp_directory_path() / "zmtcup-XXXXXX").string();
+  std::string pattern = (ScratchBase() / "zmtcup-XXXXXX").string();
   if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("mkdtemp");
   path_ = pattern;
   fs::current_path(path_);
@@ -108,6 +135,46 @@ std::string ScratchDir::Read(const std::string& relative) const {
 
 bool ScratchDir::Exists(const std::string& relative) const {
   return std::filesystem::exists(path_ + "/" + relative);
+}
+
+void ScratchDir::MakeFolder(const std::string& relative) const {
+  std::filesystem::create_directories(path_ + "/" + relative);
+}
+
+void ScratchDir::MakeFifo(const std::string& relative) const {
+  namespace fs = std::filesystem;
+  const fs::path fifo = fs::path(path_) / relative;
+  fs::create_directories(fifo.parent_path());
+  if (mkfifo(fifo.c_str(), 0666) != 0) throw std::runtime_error("mkfifo");
+}
+
+void ScratchDir::MakeLink(const std::string& relative,
+                          const std::string& target) const {
+  namespace fs = std::filesystem;
+  const fs::path link = fs::path(path_) / relative;
+  fs::create_directories(link.parent_path());
+  fs::create_symlink(target, link);
+}
+
+std::string ScratchDir::KindOf(const std::string& relative) const {
+  struct stat st;
+  if (lstat((path_ + "/" + relative).c_str(), &st) != 0) return "missing";
+  if (S_ISREG(st.st_mode)) return "file";
+  if (S_ISDIR(st.st_mode)) return "folder";
+  if (S_ISFIFO(st.st_mode)) return "fifo";
+  if (S_ISLNK(st.st_mode)) return "link";
+  return "other";
+}
+
+std::vector<std::string> ScratchDir::List() const {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry :
+       fs::recursive_directory_iterator(path_)) {
+    names.push_back(entry.path().lexically_relative(path_).string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace testing_support

@@ -21,15 +21,17 @@ class RecordingSystem : public System {
   void StartCompanion() override { ++companionStarts; }
   std::string FormatDateTime(const OleDateTime& value) override;
   std::string NativePath(const std::string& modulePath) override;
-  std::string ReadProfileString(const std::string& modulePath,
-                                const std::string& section,
-                                const std::string& key,
-                                const std::string& fallback) override;
-  bool WriteProfileString(const std::string& modulePath,
-                          const std::string& section, const std::string& key,
-                          const std::string& value) override;
-  bool ReplaceFile(const std::string& source,
-                   const std::string& target) override;
+  FileRead ReadProfileValues(const std::string& modulePath,
+                             const std::string& section,
+                             std::vector<ProfileValue>* values) override;
+  bool WriteProfileValues(const std::string& modulePath,
+                          const std::string& section,
+                          const std::vector<ProfileValue>& values) override;
+  bool ReplaceFileContents(const std::string& nativePath,
+                           const std::string& bytes) override;
+  bool WriteRegularFile(const std::string& nativePath, const std::string& bytes,
+                        WriteMode mode) override;
+  bool CreateEmptyFile(const std::string& nativePath) override;
   bool EditSettings(SettingsDialogValues* values) override;
   bool StatRegularFile(const std::string& nativePath,
                        FileStamp* stamp) override;
@@ -48,8 +50,12 @@ class RecordingSystem : public System {
   // Cancel. Unset, the dialog answers Cancel.
   std::vector<SettingsDialogValues> settingsDialogs;
   std::function<bool(SettingsDialogValues*)> editSettings;
-  // When set, ReplaceFile fails without touching either file.
+  // When set, ReplaceFileContents fails without touching a file.
   bool failReplaceFile = false;
+  // How often the settings file was read and written, one count per call
+  // however many keys it carried.
+  int profileReads = 0;
+  int profileWrites = 0;
 
  private:
   System* real_;
@@ -67,6 +73,16 @@ class ScratchDir {
   // The file's bytes; "<missing>" when it does not exist.
   std::string Read(const std::string& relative) const;
   bool Exists(const std::string& relative) const;
+  // Puts a folder, a FIFO or a symbolic link to `target` in place of a
+  // file (folders above created).
+  void MakeFolder(const std::string& relative) const;
+  void MakeFifo(const std::string& relative) const;
+  void MakeLink(const std::string& relative, const std::string& target) const;
+  // What is there, not following a link: "file", "folder", "fifo", "link",
+  // "other" or "missing".
+  std::string KindOf(const std::string& relative) const;
+  // Every name below the folder ("Plugins/KESTA.ini"), sorted.
+  std::vector<std::string> List() const;
 
  private:
   std::string path_;

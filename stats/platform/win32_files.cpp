@@ -1,0 +1,254 @@
+#include "platform/win32_files.h"
+
+#include <windows.h>
+
+#include <exception>
+#include <string>
+
+namespace stats {
+namespace win32 {
+namespace {
+
+// Temporary names tried beside a file before giving up: "<path>.<pid>.tmp",
+// then "<path>.<pid>.1.tmp" and on, past whatever a crashed run left.
+constexpr int kTemporaryNames = 100;
+
+constexpr DWORD kNotRegular = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
+
+int64_t FileTimeValue(const FILETIME& t) {
+  return static_cast<int64_t>((static_cast<uint64_t>(t.dwHighDateTime) << 32) |
+                              t.dwLowDateTime);
+}
+
+// NtQueryFullAttributesFile gives a file's change time without opening it;
+// opening a handle costs a thousand times more under Wine.
+struct NetworkOpenInformation {
+  LARGE_INTEGER creationTime;
+  LARGE_INTEGER lastAccessTime;
+  LARGE_INTEGER lastWriteTime;
+  LARGE_INTEGER changeTime;
+  LARGE_INTEGER allocationSize;
+  LARGE_INTEGER endOfFile;
+  ULONG fileAttributes;
+};
+
+struct NtUnicodeString {
+  USHORT length;
+  USHORT maximumLength;
+  PWSTR buffer;
+};
+
+struct NtObjectAttributes {
+  ULONG length;
+  HANDLE rootDirectory;
+  NtUnicodeString* objectName;
+  ULONG attributes;
+  PVOID securityDescriptor;
+  PVOID securityQualityOfService;
+};
+
+using QueryFullAttributes = LONG(WINAPI*)(NtObjectAttributes*,
+                                          NetworkOpenInformation*);
+using DosPathToNtPath = BOOLEAN(WINAPI*)(PCWSTR, NtUnicodeString*, PWSTR*,
+                                         PVOID);
+using FreeUnicodeString = VOID(WINAPI*)(NtUnicodeString*);
+
+constexpr ULONG kObjCaseInsensitive = 0x40;
+
+struct NtFileQueries {
+  QueryFullAttributes query = nullptr;
+  DosPathToNtPath toNtPath = nullptr;
+  FreeUnicodeString free = nullptr;
+
+  NtFileQueries() {
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    if (ntdll == nullptr) return;
+    Bind(ntdll, "NtQueryFullAttributesFile", &query);
+    Bind(ntdll, "RtlDosPathNameToNtPathName_U", &toNtPath);
+    Bind(ntdll, "RtlFreeUnicodeString", &free);
+  }
+  template <typename Function>
+  static void Bind(HMODULE module, const char* name, Function* function) {
+    *function = reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(module, name)));
+  }
+  bool usable() const { return query && toNtPath && free; }
+};
+
+std::wstring Widened(const std::string& path) {
+  const int length =
+      MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+  if (length <= 0) return std::wstring();
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], length);
+  wide.resize(static_cast<std::size_t>(length - 1));
+  return wide;
+}
+
+bool WriteAll(HANDLE file, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(
+        bytes.size() - done > 0x10000000 ? 0x10000000 : bytes.size() - done);
+    DWORD wrote = 0;
+    if (!WriteFile(file, bytes.data() + done, chunk, &wrote, nullptr) ||
+        wrote == 0) {
+      return false;
+    }
+    done += wrote;
+  }
+  return true;
+}
+
+bool IsDiskFile(HANDLE file) { return GetFileType(file) == FILE_TYPE_DISK; }
+
+// Creates a new, empty temporary file beside `target`, under the first
+// free name of this process's own. INVALID_HANDLE_VALUE when none can be
+// created.
+HANDLE CreateTemporary(const std::string& target, std::string* name) {
+  const std::string stem = target + "." + std::to_string(GetCurrentProcessId());
+  for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+    *name = attempt == 0 ? stem + ".tmp"
+                         : stem + "." + std::to_string(attempt) + ".tmp";
+    HANDLE file = CreateFileA(name->c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return file;
+    // Something of that name is there (a file, a folder): try the next.
+    if (GetFileAttributesA(name->c_str()) == INVALID_FILE_ATTRIBUTES) break;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+bool StatRegularFile(const std::string& path, System::FileStamp* stamp) {
+  static const NtFileQueries nt;
+  if (nt.usable()) {
+    const std::wstring wide = Widened(path);
+    NtUnicodeString name = {};
+    if (wide.empty() || !nt.toNtPath(wide.c_str(), &name, nullptr, nullptr)) {
+      return false;
+    }
+    NtObjectAttributes attributes = {sizeof attributes,   nullptr, &name,
+                                     kObjCaseInsensitive, nullptr, nullptr};
+    NetworkOpenInformation info = {};
+    const LONG status = nt.query(&attributes, &info);
+    nt.free(&name);
+    if (status < 0 || (info.fileAttributes & kNotRegular) != 0) return false;
+    *stamp = System::FileStamp();
+    stamp->size = static_cast<uint64_t>(info.endOfFile.QuadPart);
+    stamp->modified = info.lastWriteTime.QuadPart;
+    stamp->changed = info.changeTime.QuadPart;
+    stamp->index = static_cast<uint64_t>(info.creationTime.QuadPart);
+    return true;
+  }
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & kNotRegular) != 0) {
+    return false;
+  }
+  *stamp = System::FileStamp();
+  stamp->size =
+      (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  stamp->modified = FileTimeValue(data.ftLastWriteTime);
+  stamp->changed = stamp->modified;
+  stamp->index = static_cast<uint64_t>(FileTimeValue(data.ftCreationTime));
+  return true;
+}
+
+System::FileRead ReadRegularFile(const std::string& path, std::string* bytes,
+                                 System::FileStamp* stamp) {
+  bytes->clear();
+  HANDLE file =
+      CreateFileA(path.c_str(), GENERIC_READ,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return System::FileRead::kMissing;
+  FILE_BASIC_INFO basic = {};
+  LARGE_INTEGER size = {};
+  if (!IsDiskFile(file) ||
+      !GetFileInformationByHandleEx(file, FileBasicInfo, &basic,
+                                    sizeof basic) ||
+      (basic.FileAttributes & kNotRegular) != 0 ||
+      !GetFileSizeEx(file, &size)) {
+    CloseHandle(file);
+    return System::FileRead::kMissing;
+  }
+  *stamp = System::FileStamp();
+  stamp->size = static_cast<uint64_t>(size.QuadPart);
+  stamp->modified = basic.LastWriteTime.QuadPart;
+  stamp->changed = basic.ChangeTime.QuadPart;
+  stamp->index = static_cast<uint64_t>(basic.CreationTime.QuadPart);
+  // A file too big for memory is a read that fails, not an exception that
+  // would leave the caller's work half done.
+  try {
+    bytes->reserve(static_cast<std::size_t>(size.QuadPart));
+    char buffer[65536];
+    for (;;) {
+      DWORD got = 0;
+      if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) break;
+      if (got == 0) {
+        CloseHandle(file);
+        return System::FileRead::kOk;
+      }
+      bytes->append(buffer, got);
+    }
+  } catch (const std::exception&) {
+  }
+  CloseHandle(file);
+  bytes->clear();
+  bytes->shrink_to_fit();
+  return System::FileRead::kError;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
+  const DWORD old = GetFileAttributesA(path.c_str());
+  if (old != INVALID_FILE_ATTRIBUTES &&
+      (old & (kNotRegular | FILE_ATTRIBUTE_READONLY)) != 0) {
+    return false;
+  }
+  std::string temporary;
+  HANDLE file = CreateTemporary(path, &temporary);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  // A reserved name ("CON.cbr.12.tmp") opens a device, not a new file:
+  // nothing was created, so nothing is removed.
+  if (!IsDiskFile(file)) {
+    CloseHandle(file);
+    return false;
+  }
+  bool ok = WriteAll(file, bytes) && FlushFileBuffers(file);
+  ok = CloseHandle(file) && ok;
+  if (ok) {
+    ok = MoveFileExA(temporary.c_str(), path.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  }
+  if (!ok) DeleteFileA(temporary.c_str());
+  return ok;
+}
+
+bool WriteRegularFile(const std::string& path, const std::string& bytes,
+                      System::WriteMode mode) {
+  const DWORD old = GetFileAttributesA(path.c_str());
+  if (old != INVALID_FILE_ATTRIBUTES && (old & kNotRegular) != 0) return false;
+  const bool append = mode == System::WriteMode::kAppend;
+  // Shared as the C runtime's fopen shares a file, so a viewer that holds
+  // the report open does not stop the next line.
+  HANDLE file = CreateFileA(
+      path.c_str(), append ? FILE_APPEND_DATA : GENERIC_WRITE,
+      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+      append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool ok = IsDiskFile(file) && WriteAll(file, bytes);
+  return CloseHandle(file) && ok;
+}
+
+bool CreateEmptyFile(const std::string& path) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool created = IsDiskFile(file);
+  return CloseHandle(file) && created;
+}
+
+}  // namespace win32
+}  // namespace stats

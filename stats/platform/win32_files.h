@@ -1,0 +1,26 @@
+#ifndef STATS_PLATFORM_WIN32_FILES_H_
+#define STATS_PLATFORM_WIN32_FILES_H_
+
+#include <string>
+
+#include "platform/platform.h"
+
+// The Win32 bodies of the platform's file calls; their contracts are those
+// of the System members of the same names in platform.h. Whatever is
+// opened is checked to be a disk file (GetFileType) before a byte moves,
+// so a device such as CON or NUL, or a pipe, is never read or written.
+namespace stats {
+namespace win32 {
+
+bool StatRegularFile(const std::string& path, System::FileStamp* stamp);
+System::FileRead ReadRegularFile(const std::string& path, std::string* bytes,
+                                 System::FileStamp* stamp);
+bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+bool WriteRegularFile(const std::string& path, const std::string& bytes,
+                      System::WriteMode mode);
+bool CreateEmptyFile(const std::string& path);
+
+}  // namespace win32
+}  // namespace stats
+
+#endif  // STATS_PLATFORM_WIN32_FILES_H_
