@@ -2,6 +2,7 @@
 #define STATS_PLATFORM_PLATFORM_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,23 @@ class System {
                                    const std::string& bytes) = 0;
 
   enum class WriteMode { kTruncate, kAppend };
+
+  // A regular file held open for writing, each write going at its end; the
+  // file is closed when the object goes.
+  class OpenFile {
+   public:
+    virtual ~OpenFile() = default;
+    // False when the bytes could not all be written.
+    virtual bool Append(const std::string& bytes) = 0;
+  };
+
+  // Opens the regular file `nativePath` for writing at its end, created when
+  // missing and emptied first for kTruncate, and keeps it open. Null for a
+  // folder, a FIFO or a device (never opened) and for a file that cannot be
+  // opened. For a report that grows a line at a time: an open per line
+  // costs far more than the line, above all under Wine.
+  virtual std::unique_ptr<OpenFile> OpenForWriting(
+      const std::string& nativePath, WriteMode mode) = 0;
 
   // Writes `bytes` to the regular file `nativePath`, created when missing,
   // emptied first (kTruncate) or added at its end (kAppend). Never opens a

@@ -93,6 +93,11 @@ class PosixSystem : public System {
     return posix::WriteRegularFile(nativePath, bytes, mode);
   }
 
+  std::unique_ptr<OpenFile> OpenForWriting(const std::string& nativePath,
+                                           WriteMode mode) override {
+    return posix::OpenForWriting(nativePath, mode);
+  }
+
   bool CreateEmptyFile(const std::string& nativePath) override {
     return posix::CreateEmptyFile(nativePath);
   }

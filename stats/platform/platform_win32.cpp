@@ -110,6 +110,11 @@ class Win32System : public System {
     return win32::WriteRegularFile(nativePath, bytes, mode);
   }
 
+  std::unique_ptr<OpenFile> OpenForWriting(const std::string& nativePath,
+                                           WriteMode mode) override {
+    return win32::OpenForWriting(nativePath, mode);
+  }
+
   bool CreateEmptyFile(const std::string& nativePath) override {
     return win32::CreateEmptyFile(nativePath);
   }

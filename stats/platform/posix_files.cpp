@@ -192,20 +192,51 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
   return true;
 }
 
-bool WriteRegularFile(const std::string& path, const std::string& bytes,
-                      System::WriteMode mode) {
+namespace {
+
+// The regular file opened for writing at its end; -1 for anything else.
+int OpenRegularForWriting(const std::string& path, System::WriteMode mode) {
   // Looked at before it is opened: opening some devices has effects of
   // its own.
   struct stat st;
-  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
-  const int how = mode == System::WriteMode::kAppend ? O_APPEND : O_TRUNC;
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return -1;
+  const int how = O_APPEND | (mode == System::WriteMode::kTruncate ? O_TRUNC : 0);
   const int fd =
       open(path.c_str(),
            O_WRONLY | O_CREAT | how | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+class PosixOpenFile : public System::OpenFile {
+ public:
+  explicit PosixOpenFile(int fd) : fd_(fd) {}
+  ~PosixOpenFile() override { close(fd_); }
+  bool Append(const std::string& bytes) override { return WriteAll(fd_, bytes); }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+bool WriteRegularFile(const std::string& path, const std::string& bytes,
+                      System::WriteMode mode) {
+  const int fd = OpenRegularForWriting(path, mode);
   if (fd < 0) return false;
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) ok = WriteAll(fd, bytes);
+  const bool ok = WriteAll(fd, bytes);
   return close(fd) == 0 && ok;
+}
+
+std::unique_ptr<System::OpenFile> OpenForWriting(const std::string& path,
+                                                 System::WriteMode mode) {
+  const int fd = OpenRegularForWriting(path, mode);
+  if (fd < 0) return nullptr;
+  return std::unique_ptr<System::OpenFile>(new PosixOpenFile(fd));
 }
 
 bool CreateEmptyFile(const std::string& path) {

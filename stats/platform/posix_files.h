@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/platform.h"
@@ -23,6 +24,8 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes);
 bool WriteRegularFile(const std::string& path, const std::string& bytes,
                       System::WriteMode mode);
 bool CreateEmptyFile(const std::string& path);
+std::unique_ptr<System::OpenFile> OpenForWriting(const std::string& path,
+                                                 System::WriteMode mode);
 
 }  // namespace posix
 }  // namespace stats

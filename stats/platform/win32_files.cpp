@@ -121,19 +121,62 @@ HANDLE CreateTemporary(const std::string& target, std::string* name) {
 
 }  // namespace
 
+namespace {
+
+// The system's name of the last path stamped, kept while the path and the
+// current directory stay the same: the module stamps one file once per
+// entry-point call, and making the name costs a third of the stamp. The
+// entry points run on one thread.
+class NtNameOfPath {
+ public:
+  explicit NtNameOfPath(const NtFileQueries& nt) : nt_(nt) {}
+  ~NtNameOfPath() { Forget(); }
+
+  NtUnicodeString* For(const std::string& path) {
+    std::wstring cwd(MAX_PATH, L'\0');
+    DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(cwd.size()), &cwd[0]);
+    if (length >= cwd.size()) {
+      cwd.resize(length);
+      length = GetCurrentDirectoryW(static_cast<DWORD>(cwd.size()), &cwd[0]);
+    }
+    cwd.resize(length < cwd.size() ? length : 0);
+    if (valid_ && path == path_ && cwd == cwd_) return &name_;
+    Forget();
+    const std::wstring wide = Widened(path);
+    if (wide.empty() || !nt_.toNtPath(wide.c_str(), &name_, nullptr, nullptr)) {
+      return nullptr;
+    }
+    valid_ = true;
+    path_ = path;
+    cwd_ = cwd;
+    return &name_;
+  }
+
+ private:
+  void Forget() {
+    if (valid_) nt_.free(&name_);
+    valid_ = false;
+  }
+
+  const NtFileQueries& nt_;
+  bool valid_ = false;
+  std::string path_;
+  std::wstring cwd_;
+  NtUnicodeString name_ = {};
+};
+
+}  // namespace
+
 bool StatRegularFile(const std::string& path, System::FileStamp* stamp) {
   static const NtFileQueries nt;
   if (nt.usable()) {
-    const std::wstring wide = Widened(path);
-    NtUnicodeString name = {};
-    if (wide.empty() || !nt.toNtPath(wide.c_str(), &name, nullptr, nullptr)) {
-      return false;
-    }
-    NtObjectAttributes attributes = {sizeof attributes,   nullptr, &name,
+    static NtNameOfPath names(nt);
+    NtUnicodeString* name = names.For(path);
+    if (name == nullptr) return false;
+    NtObjectAttributes attributes = {sizeof attributes,   nullptr, name,
                                      kObjCaseInsensitive, nullptr, nullptr};
     NetworkOpenInformation info = {};
     const LONG status = nt.query(&attributes, &info);
-    nt.free(&name);
     if (status < 0 || (info.fileAttributes & kNotRegular) != 0) return false;
     *stamp = System::FileStamp();
     stamp->size = static_cast<uint64_t>(info.endOfFile.QuadPart);
@@ -226,20 +269,57 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
   return ok;
 }
 
-bool WriteRegularFile(const std::string& path, const std::string& bytes,
-                      System::WriteMode mode) {
+namespace {
+
+// The regular file opened for writing at its end; INVALID_HANDLE_VALUE for
+// anything else.
+HANDLE OpenRegularForWriting(const std::string& path, System::WriteMode mode) {
   const DWORD old = GetFileAttributesA(path.c_str());
-  if (old != INVALID_FILE_ATTRIBUTES && (old & kNotRegular) != 0) return false;
+  if (old != INVALID_FILE_ATTRIBUTES && (old & kNotRegular) != 0) {
+    return INVALID_HANDLE_VALUE;
+  }
   const bool append = mode == System::WriteMode::kAppend;
   // Shared as the C runtime's fopen shares a file, so a viewer that holds
   // the report open does not stop the next line.
   HANDLE file = CreateFileA(
-      path.c_str(), append ? FILE_APPEND_DATA : GENERIC_WRITE,
+      path.c_str(), FILE_APPEND_DATA | (append ? 0 : GENERIC_WRITE),
       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
       append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return file;
+  if (!IsDiskFile(file)) {
+    CloseHandle(file);
+    return INVALID_HANDLE_VALUE;
+  }
+  return file;
+}
+
+class Win32OpenFile : public System::OpenFile {
+ public:
+  explicit Win32OpenFile(HANDLE file) : file_(file) {}
+  ~Win32OpenFile() override { CloseHandle(file_); }
+  bool Append(const std::string& bytes) override {
+    return WriteAll(file_, bytes);
+  }
+
+ private:
+  HANDLE file_;
+};
+
+}  // namespace
+
+bool WriteRegularFile(const std::string& path, const std::string& bytes,
+                      System::WriteMode mode) {
+  HANDLE file = OpenRegularForWriting(path, mode);
   if (file == INVALID_HANDLE_VALUE) return false;
-  bool ok = IsDiskFile(file) && WriteAll(file, bytes);
+  const bool ok = WriteAll(file, bytes);
   return CloseHandle(file) && ok;
+}
+
+std::unique_ptr<System::OpenFile> OpenForWriting(const std::string& path,
+                                                 System::WriteMode mode) {
+  HANDLE file = OpenRegularForWriting(path, mode);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  return std::unique_ptr<System::OpenFile>(new Win32OpenFile(file));
 }
 
 bool CreateEmptyFile(const std::string& path) {

@@ -1,6 +1,7 @@
 #ifndef STATS_PLATFORM_WIN32_FILES_H_
 #define STATS_PLATFORM_WIN32_FILES_H_
 
+#include <memory>
 #include <string>
 
 #include "platform/platform.h"
@@ -19,6 +20,8 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes);
 bool WriteRegularFile(const std::string& path, const std::string& bytes,
                       System::WriteMode mode);
 bool CreateEmptyFile(const std::string& path);
+std::unique_ptr<System::OpenFile> OpenForWriting(const std::string& path,
+                                                 System::WriteMode mode);
 
 }  // namespace win32
 }  // namespace stats

@@ -5,16 +5,6 @@
 #include "platform/platform.h"
 
 namespace stats {
-namespace {
-
-// Never opens a folder, a FIFO or a device of the report's name.
-bool WriteText(const std::string& path, System::WriteMode mode,
-               const std::string& text) {
-  return CurrentSystem().WriteRegularFile(path, ToTextModeBytes(text), mode);
-}
-
-}  // namespace
-
 std::string FormatCheckLine(const RefusedContact& c, Refusal reason) {
   const std::string stamp = FormatContactStamp(c.time);
   std::string line = "QSO: " + std::to_string(c.frequencyHz / 1000);
@@ -34,15 +24,20 @@ std::string UbnReport::FileNameFor(const std::string& ownCall) {
 
 void UbnReport::Start(const std::string& nativeDirPrefix,
                       const std::string& ownCall) {
-  path_ = nativeDirPrefix + FileNameFor(ownCall);
-  open_ = WriteText(path_, System::WriteMode::kTruncate,
-                    "ZMT CUP UBN file " + ownCall + "\n\n");
+  // The previous run's report is closed before its name is opened again.
+  file_.reset();
+  // Never opens a folder, a FIFO or a device of the report's name.
+  file_ = CurrentSystem().OpenForWriting(nativeDirPrefix + FileNameFor(ownCall),
+                                         System::WriteMode::kTruncate);
+  if (file_ &&
+      !file_->Append(ToTextModeBytes("ZMT CUP UBN file " + ownCall + "\n\n"))) {
+    file_.reset();
+  }
 }
 
 void UbnReport::Append(const RefusedContact& contact, Refusal reason) {
-  if (!open_) return;
-  WriteText(path_, System::WriteMode::kAppend,
-            FormatCheckLine(contact, reason));
+  if (!file_) return;
+  file_->Append(ToTextModeBytes(FormatCheckLine(contact, reason)));
 }
 
 }  // namespace stats

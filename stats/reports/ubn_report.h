@@ -1,9 +1,11 @@
 #ifndef STATS_REPORTS_UBN_REPORT_H_
 #define STATS_REPORTS_UBN_REPORT_H_
 
+#include <memory>
 #include <string>
 
 #include "common/ole_date.h"
+#include "platform/platform.h"
 #include "scoring/ledger.h"
 
 namespace stats {
@@ -41,8 +43,9 @@ class UbnReport {
   static std::string FileNameFor(const std::string& ownCall);
 
  private:
-  std::string path_;
-  bool open_ = false;
+  // Held open from one reset to the next: opening the file for every line
+  // would cost far more than the line.
+  std::unique_ptr<System::OpenFile> file_;
 };
 
 }  // namespace stats

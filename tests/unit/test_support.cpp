@@ -60,6 +60,11 @@ bool RecordingSystem::WriteRegularFile(const std::string& nativePath,
   return real_->WriteRegularFile(nativePath, bytes, mode);
 }
 
+std::unique_ptr<System::OpenFile> RecordingSystem::OpenForWriting(
+    const std::string& nativePath, WriteMode mode) {
+  return real_->OpenForWriting(nativePath, mode);
+}
+
 bool RecordingSystem::CreateEmptyFile(const std::string& nativePath) {
   return real_->CreateEmptyFile(nativePath);
 }

@@ -32,6 +32,8 @@ class RecordingSystem : public System {
   bool WriteRegularFile(const std::string& nativePath, const std::string& bytes,
                         WriteMode mode) override;
   bool CreateEmptyFile(const std::string& nativePath) override;
+  std::unique_ptr<OpenFile> OpenForWriting(const std::string& nativePath,
+                                           WriteMode mode) override;
   bool EditSettings(SettingsDialogValues* values) override;
   bool StatRegularFile(const std::string& nativePath,
                        FileStamp* stamp) override;
