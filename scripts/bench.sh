@@ -76,7 +76,7 @@ millis() {
   echo $(( (end - start) / 1000000 ))
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+median() { sort -n | LC_ALL=C awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo "== One entry-point call (native release, median of $reps; real time)"
 bench_args=(--benchmark_repetitions=$reps --benchmark_report_aggregates_only=true
@@ -89,7 +89,7 @@ if [ -n "$before" ]; then
 fi
 # name,iterations,real_time,cpu_time,time_unit,...
 show_calls() {
-  awk -F, '$1 ~ /_median"?$/ {
+  LC_ALL=C awk -F, '$1 ~ /_median"?$/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/manual_time/, "", name)
     printf "  %-36s %12.3f %s\n", name, $3, $5 }' "$1"
 }
@@ -106,7 +106,7 @@ timer_wine=$(cd "$out/work/timer-wine" && wine "$win/bench/rescore_timer.exe" \
   "$(wine_path "$win/Stats.dll")" . 20000 "$rounds" 2>/dev/null | tr -d '\r')
 echo "  native libStats.so:        $timer_native ms"
 echo "  Stats.dll under Wine:      $timer_wine ms"
-awk -v w="$timer_wine" -v n="$timer_native" 'BEGIN { printf "  Wine / native:             %.2fx (target <= 3)\n", w / n }'
+LC_ALL=C awk -v w="$timer_wine" -v n="$timer_native" 'BEGIN { printf "  Wine / native:             %.2fx (target <= 3)\n", w / n }'
 if [ -n "$before" ]; then
   timer_before=$("$native/bench/rescore_timer" "$before/libStats.so" "$out/work/timer-before" 20000 1 2>/dev/null)
   echo "  earlier libStats.so:       $timer_before ms"
@@ -134,7 +134,7 @@ echo "  zmtcup, libStats.so:              $stats ms"
 echo "  zmtcup.exe, do-nothing DLL, Wine: $wnull ms"
 echo "  zmtcup.exe, Stats.dll, Wine:      $wstats ms"
 if [ -n "$before" ]; then echo "  earlier zmtcup + libStats.so:     $(m before) ms"; fi
-awk -v s="$scan" -v f="$null" -v r="$stats" -v wf="$wnull" -v wr="$wstats" 'BEGIN {
+LC_ALL=C awk -v s="$scan" -v f="$null" -v r="$stats" -v wf="$wnull" -v wr="$wstats" 'BEGIN {
   printf "  floor / minimal parse:            %.2fx (target <= 2)\n", f / (s > 0 ? s : 1)
   printf "  rescore / floor, native:          %.2fx (target <= 3)\n", r / (f > 0 ? f : 1)
   printf "  rescore / floor, Wine:            %.2fx\n", wr / (wf > 0 ? wf : 1)
@@ -146,4 +146,4 @@ log100=$out/logs/log-100000.adi
 size=$(stat -c %s "$log100")
 peak=$(/usr/bin/time -f %M "$native/zmtcup" score "$log100" --raw --dir "$out/work/native-stats" 2>&1 >/dev/null | tail -1)
 echo "  log file: $((size / 1024)) KiB; peak resident: $peak KiB"
-awk -v p="$peak" -v s="$size" 'BEGIN { printf "  peak / log size: %.2fx (target <= 3)\n", p * 1024 / s }'
+LC_ALL=C awk -v p="$peak" -v s="$size" 'BEGIN { printf "  peak / log size: %.2fx (target <= 3)\n", p * 1024 / s }'

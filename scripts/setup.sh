@@ -12,7 +12,7 @@ packages=(
   time
   locales
   nodejs
-  nlohmann-json3-dev chromium
+  chromium
 )
 
 missing=()
