@@ -9,7 +9,10 @@
 #   - zmtcup score of a 20,000-contact log against zmtcup with a do-nothing
 #     plug-in (the log-reading floor) and against a minimal one-pass ADIF
 #     parse, natively and under Wine;
-#   - zmtcup's peak memory at 100,000 contacts against the log's size.
+#   - zmtcup's peak memory at 100,000 contacts against the log's size;
+#   - the committee's run over a simulated contest of 1,000 logs with
+#     2,000,000 contacts: the cross-check alone, then every log read and
+#     scored through the module and cross-checked.
 #
 #   scripts/bench.sh [--quick] [--before BUILD_DIR]
 #
@@ -144,6 +147,13 @@ echo
 echo "== Peak memory of zmtcup score at 100,000 contacts"
 log100=$out/logs/log-100000.adi
 size=$(stat -c %s "$log100")
-peak=$(/usr/bin/time -f %M "$native/zmtcup" score "$log100" --raw --dir "$out/work/native-stats" 2>&1 >/dev/null | tail -1)
+peak=$( (/usr/bin/time -f %M "$native/zmtcup" score "$log100" --raw --dir "$out/work/native-stats" 2>&1 >/dev/null || true) | tail -1)
 echo "  log file: $((size / 1024)) KiB; peak resident: $peak KiB"
 LC_ALL=C awk -v p="$peak" -v s="$size" 'BEGIN { printf "  peak / log size: %.2fx (target <= 3)\n", p * 1024 / s }'
+
+echo
+echo "== The committee's run: 1,000 simulated logs, 2,000,000 contacts"
+rm -rf "$out/committee"
+mkdir -p "$out/committee"
+"$native/bench/report_bench" --score "$out/committee" 2>&1 | sed 's/^/  /'
+rm -rf "$out/committee"
