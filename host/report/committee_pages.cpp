@@ -39,8 +39,9 @@ const char kCountHeads[] =
 
 const char kCountsNote[] =
     "<p class=\"note\">Conf.: confirmed by the other log with the exchange "
-    "as sent. NIL: not in the other log. Busted: a call one edit "
-    "from the station's (listed on the log that miscopied it). Exch.: the "
+    "as sent. NIL: not in the other log. Busted: one side miscopied the "
+    "other's call (one character added, dropped or changed); counted on "
+    "both contacts, the check page says which side miscopied. Exch.: the "
     "exchange received differs from what the other station logged as sent. "
     "Shift: matched only beyond the window. Unverif.: the worked station "
     "sent no log, or the contact has no time.</p>\n";
@@ -103,6 +104,25 @@ std::string FindingsChart(const CommitteeReport& r) {
   if (chart.categories.empty() || chart.categories.size() > 40)
     return std::string();
   return "<figure>" + StackedBarChart(chart) + "</figure>\n";
+}
+
+// Which side miscopied, with the other log's contact that shows it.
+std::string BustDetail(const CommitteeReport& r, const CommitteeLog& log,
+                       const CheckContact& contact, const ContactVerdict& v) {
+  const CheckLog& other = r.checkLogs[static_cast<std::size_t>(v.partnerLog)];
+  const CheckContact& theirs =
+      other.contacts[static_cast<std::size_t>(v.partnerContact)];
+  const std::string at = Escape(FormatMinute(theirs.time));
+  if (v.miscopied == Miscopied::kByOtherLog) {
+    return Html(other.call) + " miscopied this log's call: the log of " +
+           Html(other.call) + " has this contact with " + Html(theirs.call) +
+           " at " + at;
+  }
+  return "this log miscopied the call: " + Html(contact.call) +
+         " differs by one character from " + Html(other.call) +
+         ", whose log has this "
+         "contact with " +
+         Html(log.call) + " at " + at;
 }
 
 }  // namespace
@@ -246,12 +266,7 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
         rows.emplace_back("Not in log", "not in the log of " + partnerCall(v));
         break;
       case Verdict::kBustedCall:
-        rows.emplace_back("Busted call",
-                          "the log of " + partnerCall(v) +
-                              " has this contact "
-                              "with " +
-                              Html(log.call) + " at " +
-                              Escape(FormatMinute(partnerContact(v).time)));
+        rows.emplace_back("Busted call", BustDetail(r, log, c, v));
         break;
       case Verdict::kTimeShift:
         rows.emplace_back("Time shift",
@@ -283,8 +298,8 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
   if (findings == 0) html += "<p>No findings.</p>\n";
   html +=
       "<p class=\"note\"># counts the log's contacts from 1. A busted "
-      "call is listed on the log that miscopied the call; the other "
-      "station's contact counts as confirmed.</p></section>\n";
+      "call is listed on both logs: on the one that miscopied the call and "
+      "on the one whose call was miscopied.</p></section>\n";
   return html + PageEnd();
 }
 

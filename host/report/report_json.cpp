@@ -86,6 +86,11 @@ Json Findings(const CommitteeReport& r, const CommitteeLog& log) {
       f["otherContact"] = v.partnerContact + 1;
       f["otherTime"] = Time(other.hasTime, other.time);
       f["shiftSeconds"] = v.shiftSeconds;
+      if (v.verdict == Verdict::kBustedCall) {
+        f["miscopiedBy"] =
+            v.miscopied == Miscopied::kByOtherLog ? "otherLog" : "thisLog";
+        f["otherLoggedCall"] = Utf8Of(other.call);
+      }
       if (v.exchangeMismatch) {
         f["exchangeReceived"] = Utf8Of(c.exchReceived);
         f["otherSent"] = Utf8Of(other.exchSent);
