@@ -435,7 +435,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
   try {
     app->parse(reversed);
   } catch (const CLI::ParseError& e) {
-    checker.Error(e.what());
+    // CLI11 hands over no value of a line it could not parse, so nothing
+    // else of the line can be judged.
+    *error = "zmtcup " + first + ": " + e.what() + " (see zmtcup " + first +
+             " --help)";
+    return false;
   }
   CLI::App* command = first == "score"   ? score
                       : first == "check" ? check
