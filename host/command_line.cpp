@@ -356,14 +356,16 @@ void CheckReport(const RawOptions& raw, CLI::App* report,
   if (raw.committee) {
     // Each log of a committee names its own station.
     std::string given;
+    int count = 0;
     for (const char* name : {"--call", "--zone", "--region", "--date"}) {
-      if (report->count(name) > 0)
-        given += (given.empty() ? "" : ", ") + std::string(name);
+      if (report->count(name) == 0) continue;
+      given += (given.empty() ? "" : ", ") + std::string(name);
+      ++count;
     }
-    if (!given.empty()) {
-      check->Error(given +
-                   " name one log's own station; with --committee each "
-                   "log's comes from its own records");
+    if (count > 0) {
+      check->Error(given + (count > 1 ? " name" : " names") +
+                   " one log's own station; with --committee each log's "
+                   "comes from its own records");
     }
   } else {
     CheckOwnStation(raw, report, options, check);

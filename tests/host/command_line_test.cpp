@@ -286,6 +286,9 @@ TEST(CommandLineTest, UsageErrorsGiveOneLineNamingTheCommand) {
        "records; --window '61' is not a whole number of minutes from 0 to "
        "60; --format 'xml' is neither html nor json (see zmtcup report "
        "--help)"},
+      {"report --committee logs -o out --zone 29",
+       "zmtcup report: --zone names one log's own station; with --committee "
+       "each log's comes from its own records (see zmtcup report --help)"},
       {"report --committee logs -o out --window 2.5",
        "zmtcup report: --window '2.5' is not a whole number of minutes from "
        "0 to 60 (see zmtcup report --help)"},
