@@ -48,8 +48,8 @@ LogSurvey SurveyOf(const report::ReportLog& log) {
   return survey;
 }
 
-int OperatorReport(const CommonOptions& common, const ReportOptions& options,
-                   PassPosition* position) {
+int OneLogsReport(const CommonOptions& common, const ReportOptions& options,
+                  PassPosition* position) {
   LogSources logs;
   std::string error;
   if (!logs.Prepare(options.logs, &error))
@@ -58,8 +58,8 @@ int OperatorReport(const CommonOptions& common, const ReportOptions& options,
   const std::string output =
       options.output.empty() ? std::string() : AbsolutePath(options.output);
 
-  // The logs are read whole, and checked, before anything is loaded or
-  // written.
+  // The logs are read to their end, and checked, before anything is loaded
+  // or written; only their contacts are held.
   report::LogReading reading;
   reading.rules.regionField = common.regionField;
   reading.strict = common.strict;
@@ -120,7 +120,7 @@ int RunReport(const CommonOptions& common, const ReportOptions& options) {
   if (options.committee) return RunCommitteeReport(common, options);
   PassPosition position;
   try {
-    return OperatorReport(common, options, &position);
+    return OneLogsReport(common, options, &position);
   } catch (const std::bad_alloc&) {
     const std::string where = position.log.empty()
                                   ? std::string()
