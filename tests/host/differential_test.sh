@@ -118,8 +118,10 @@ run_case malformed-log with-history score ../../logs/malformed.adi --raw
 run_case missing-log with-history score ../../logs/none.adi
 run_case usage-error with-history score ../../logs/demo.adi --zone north
 run_case report-page with-history report ../../logs/demo.adi -o demo.html
-run_case report-json-no-history no-history \
-  report ../../logs/demo.adi --format json --no-history
+# (Not --no-history: without the file the plug-in shows a message box per
+# lookup, and a report looks up thousands of times; under Wine each box
+# costs about 40 ms.)
+run_case report-json with-history report ../../logs/demo.adi --format json
 run_case report-committee with-history \
   report --committee ../../logs/demo.adi ../../logs/qrz.adi ../../logs/malformed.adi \
   --window 10 -o committee
