@@ -116,23 +116,7 @@ int Check(const CommonOptions& common, const CheckOptions& options,
                        LoggerMode(options.mode, ""), options.zone,
                        LoggerBand(options.band));
   }
-  std::vector<std::pair<std::string, std::size_t>> told;
-  for (const PluginMessage& message : messages) {
-    bool found = false;
-    for (auto& t : told) {
-      if (t.first == message.text) {
-        ++t.second;
-        found = true;
-      }
-    }
-    if (!found) told.emplace_back(message.text, 1);
-  }
-  for (const auto& t : told) {
-    Fail(ForOutput(t.first + (t.second > 1 ? " (" + std::to_string(t.second) +
-                                                 " times)"
-                                           : ""),
-                   common.output));
-  }
+  TellPluginMessages(messages, common.output);
 
   std::string text;
   if (common.format == OutputFormat::kJson) {

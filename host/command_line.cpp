@@ -35,9 +35,13 @@ struct RawOptions {
   std::vector<std::string> headers;
   std::string headerFile;
   std::string band, mode;
+  std::string output, window, reportFormat = "html";
+  bool committee = false;
 };
 
-void AddCommon(CLI::App* command, RawOptions* raw) {
+// The options that say where the logs, the plug-in and its files are, and
+// how a log is read.
+void AddInput(CLI::App* command, RawOptions* raw) {
   command->add_option("--dir", raw->dir,
                       "work in DIR, the logger's folder: the plug-in reads "
                       "DIR/Plugins/ZMT_CallHistory.txt and writes its reports "
@@ -60,6 +64,16 @@ void AddCommon(CLI::App* command, RawOptions* raw) {
   command->add_flag("--strict", raw->strict,
                     "refuse a log in which a record names a field twice "
                     "(default: a warning, the last value wins)");
+}
+
+void AddNoWait(CLI::App* command, RawOptions* raw) {
+  command->add_flag("--no-wait", raw->noWait,
+                    "fail at once when another run works in the folder "
+                    "(default: wait for it)");
+}
+
+void AddCommon(CLI::App* command, RawOptions* raw) {
+  AddInput(command, raw);
   command->add_option("--format", raw->format,
                       "text (default) or json, for scripts")
       ->type_name("FORMAT");
@@ -67,16 +81,58 @@ void AddCommon(CLI::App* command, RawOptions* raw) {
                     "write the plug-in's texts in UTF-8 with LF (the default)");
   command->add_flag("--raw", raw->raw,
                     "write them as the plug-in's bytes: code page 1251, CR LF");
-  command->add_flag("--no-wait", raw->noWait,
-                    "fail at once when another run works in the folder "
-                    "(default: wait for it)");
+  AddNoWait(command, raw);
+}
+
+void AddOwnStation(CLI::App* command, RawOptions* raw) {
+  command->add_option("--call", raw->call,
+                      "own call sign (default: the log's STATION_CALLSIGN, "
+                      "else OPERATOR)");
+  command
+      ->add_option("--zone", raw->zone,
+                   "own ITU zone (default: the log's MY_ITU_ZONE)")
+      ->type_name("N");
+  command->add_option("--region", raw->region,
+                      "own region (default: the log's MY_STATE)");
+  command
+      ->add_option("--date", raw->date,
+                   "contest date (default: the log's first contact)")
+      ->type_name("YYYY-MM-DD");
+}
+
+void AddReport(CLI::App* r, RawOptions* raw) {
+  r->add_option("LOG", raw->positional,
+                "ADIF logs, reported as one in the order given (- reads "
+                "standard input); with --committee, logs and folders of "
+                "logs (*.adi, *.adif, *.cbr, *.log), each log on its own");
+  AddOwnStation(r, raw);
+  r->add_option("-o,--output", raw->output,
+                "write the page (or the JSON) to FILE instead of standard "
+                "output; with --committee, the folder of the results page "
+                "index.html and a check page per log (or committee.json)")
+      ->type_name("FILE");
+  r->add_flag("--committee", raw->committee,
+              "the committee's run: every log scored on its own with the own "
+              "station from its records, ranked, and cross-checked against "
+              "the other logs");
+  r->add_option("--window", raw->window,
+                "the cross-check's window: contacts of two logs at most MIN "
+                "minutes apart confirm each other (default 5; up to 60)")
+      ->type_name("MIN");
+  r->add_option("--format", raw->reportFormat,
+                "html (default): self-contained pages; json: the same "
+                "content for other tools")
+      ->type_name("FORMAT");
+  AddInput(r, raw);
+  AddNoWait(r, raw);
 }
 
 std::unique_ptr<CLI::App> MakeApp(RawOptions* raw, CLI::App** score,
-                                  CLI::App** check) {
+                                  CLI::App** check, CLI::App** report) {
   std::unique_ptr<CLI::App> app(new CLI::App(
       "Scores an ADIF log through the ZMT CUP plug-in, which it loads at run "
-      "time and drives as the logging program does.",
+      "time and drives as the logging program does, and reports on one log "
+      "or on all the logs of a contest.",
       "zmtcup"));
   app->set_help_flag();
   app->allow_extras();
@@ -94,17 +150,7 @@ std::unique_ptr<CLI::App> MakeApp(RawOptions* raw, CLI::App** score,
   s->add_option("LOG", raw->positional,
                 "ADIF logs, scored as one in the order given; - reads "
                 "standard input");
-  s->add_option("--call", raw->call,
-                "own call sign (default: the log's STATION_CALLSIGN, else "
-                "OPERATOR)");
-  s->add_option("--zone", raw->zone,
-                "own ITU zone (default: the log's MY_ITU_ZONE)")
-      ->type_name("N");
-  s->add_option("--region", raw->region,
-                "own region (default: the log's MY_STATE)");
-  s->add_option("--date", raw->date,
-                "contest date (default: the log's first contact)")
-      ->type_name("YYYY-MM-DD");
+  AddOwnStation(s, raw);
   s->add_flag("--cabrillo", raw->cabrillo,
               "also write the Cabrillo log CALL.cbr, with this log's score "
               "as CLAIMED-SCORE");
@@ -139,6 +185,15 @@ std::unique_ptr<CLI::App> MakeApp(RawOptions* raw, CLI::App** score,
       ->type_name("M");
   c->add_option("--zone", raw->zone, "the station's ITU zone")->type_name("N");
   AddCommon(c, raw);
+
+  *report = app->add_subcommand(
+      "report",
+      "one log's page: the results, contacts per hour, the score over the "
+      "contest, multipliers, refused contacts and repeats; with "
+      "--committee, the results of many logs and their cross-check");
+  (*report)->set_help_flag();
+  (*report)->allow_extras();
+  AddReport(*report, raw);
   return app;
 }
 
@@ -195,13 +250,14 @@ void CheckZone(const std::string& text, int32_t* zone, Checker* check) {
   }
 }
 
-void CheckScore(const RawOptions& raw, CLI::App* score, ScoreOptions* options,
-                Checker* check) {
-  options->logs = raw.positional;
-  if (options->logs.empty()) check->Error("no log file given");
-  int standardInput = 0;
-  for (const std::string& log : options->logs) standardInput += log == "-";
-  if (standardInput > 1) check->Error("standard input (-) given twice");
+int StandardInputs(const std::vector<std::string>& logs) {
+  int count = 0;
+  for (const std::string& log : logs) count += log == "-";
+  return count;
+}
+
+void CheckOwnStation(const RawOptions& raw, CLI::App* score,
+                     OwnStationOptions* options, Checker* check) {
   if (score->count("--call") > 0) {
     options->hasCall = true;
     if (raw.call.empty() || ControlCharacterIn(raw.call) >= 0) {
@@ -228,6 +284,16 @@ void CheckScore(const RawOptions& raw, CLI::App* score, ScoreOptions* options,
       check->Error("--date '" + raw.date + "' is not a date YYYY-MM-DD");
     }
   }
+}
+
+void CheckScore(const RawOptions& raw, CLI::App* score, ScoreOptions* options,
+                Checker* check) {
+  options->logs = raw.positional;
+  if (options->logs.empty()) check->Error("no log file given");
+  if (StandardInputs(options->logs) > 1) {
+    check->Error("standard input (-) given twice");
+  }
+  CheckOwnStation(raw, score, options, check);
   options->cabrillo = raw.cabrillo;
   options->listRepeats = raw.repeats;
   options->headerFile = raw.headerFile;
@@ -262,6 +328,75 @@ void CheckCheck(const RawOptions& raw, CLI::App* command, CheckOptions* options,
   options->mode = raw.mode;
 }
 
+// A whole number of minutes, at most the hour up to which a contact is
+// still matched as a time shift.
+bool ParseWindow(const std::string& text, int* minutes) {
+  if (text.empty() || text.size() > 2 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  *minutes = std::stoi(text);
+  return *minutes <= 60;
+}
+
+void CheckReport(const RawOptions& raw, CLI::App* report,
+                 ReportOptions* options, Checker* check) {
+  options->logs = raw.positional;
+  options->committee = raw.committee;
+  if (options->logs.empty()) {
+    check->Error(raw.committee ? "no log file or folder given"
+                               : "no log file given");
+  }
+  const int standardInput = StandardInputs(options->logs);
+  if (raw.committee && standardInput > 0) {
+    check->Error("standard input (-) cannot be a committee's log");
+  } else if (standardInput > 1) {
+    check->Error("standard input (-) given twice");
+  }
+  if (raw.committee) {
+    // Each log of a committee names its own station.
+    std::string given;
+    int count = 0;
+    for (const char* name : {"--call", "--zone", "--region", "--date"}) {
+      if (report->count(name) == 0) continue;
+      given += (given.empty() ? "" : ", ") + std::string(name);
+      ++count;
+    }
+    if (count > 0) {
+      check->Error(given + (count > 1 ? " name" : " names") +
+                   " one log's own station; with --committee each log's "
+                   "comes from its own records");
+    }
+  } else {
+    CheckOwnStation(raw, report, options, check);
+  }
+  if (report->count("--window") > 0) {
+    if (!raw.committee) {
+      check->Error(
+          "--window sets the committee's cross-check: give it with "
+          "--committee");
+    } else if (!ParseWindow(raw.window, &options->windowMinutes)) {
+      check->Error("--window '" + raw.window +
+                   "' is not a whole number of minutes from 0 to 60");
+    }
+  }
+  if (raw.reportFormat == "json") {
+    options->form = ReportForm::kJson;
+  } else if (raw.reportFormat != "html") {
+    check->Error("--format '" + raw.reportFormat +
+                 "' is neither html nor json");
+  }
+  options->output = raw.output;
+  if (report->count("--output") > 0 && raw.output.empty()) {
+    check->Error("-o needs a file name");
+  } else if (raw.committee && raw.output.empty() &&
+             options->form == ReportForm::kHtml) {
+    check->Error(
+        "--committee writes a folder of pages: name it with -o "
+        "FOLDER (or give --format json for standard output)");
+  }
+}
+
 }  // namespace
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
@@ -270,7 +405,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
   RawOptions raw;
   CLI::App* score = nullptr;
   CLI::App* check = nullptr;
-  std::unique_ptr<CLI::App> app = MakeApp(&raw, &score, &check);
+  CLI::App* report = nullptr;
+  std::unique_ptr<CLI::App> app = MakeApp(&raw, &score, &check, &report);
 
   const std::string first = args.empty() ? std::string() : args[0];
   if (Asked(args, "--version", nullptr)) {
@@ -281,16 +417,17 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
     line->action = CommandLine::Action::kHelp;
     const std::string topic =
         first == "help" && args.size() > 1 ? args[1] : first;
-    line->helpText = topic == "score"   ? score->help("zmtcup")
-                     : topic == "check" ? check->help("zmtcup")
-                                        : app->help();
+    line->helpText = topic == "score"    ? score->help("zmtcup")
+                     : topic == "check"  ? check->help("zmtcup")
+                     : topic == "report" ? report->help("zmtcup")
+                                         : app->help();
     if (first.empty()) {
       *error = "zmtcup: no command given (see zmtcup --help)";
       return false;
     }
     return true;
   }
-  if (first != "score" && first != "check") {
+  if (first != "score" && first != "check" && first != "report") {
     *error = "zmtcup: unknown command '" + first + "' (see zmtcup --help)";
     return false;
   }
@@ -300,9 +437,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
   try {
     app->parse(reversed);
   } catch (const CLI::ParseError& e) {
-    checker.Error(e.what());
+    // CLI11 hands over no value of a line it could not parse, so nothing
+    // else of the line can be judged.
+    *error = "zmtcup " + first + ": " + e.what() + " (see zmtcup " + first +
+             " --help)";
+    return false;
   }
-  CLI::App* command = first == "score" ? score : check;
+  CLI::App* command = first == "score"   ? score
+                      : first == "check" ? check
+                                         : report;
   for (const std::string& extra : app->remaining(true)) {
     checker.Error(extra.size() > 1 && extra[0] == '-'
                       ? "unknown option " + extra
@@ -312,6 +455,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
   if (command == score) {
     line->action = CommandLine::Action::kScore;
     CheckScore(raw, score, &line->score, &checker);
+  } else if (command == report) {
+    line->action = CommandLine::Action::kReport;
+    CheckReport(raw, report, &line->report, &checker);
   } else {
     line->action = CommandLine::Action::kCheck;
     CheckCheck(raw, check, &line->check, &checker);

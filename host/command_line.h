@@ -27,8 +27,9 @@ struct CommonOptions {
   bool strict = false;     // a field repeated in a record refuses the log
 };
 
-struct ScoreOptions {
-  std::vector<std::string> logs;  // scored as one log; "-" is standard input
+// The own station as the options give it; what they leave out comes from
+// the logs.
+struct OwnStationOptions {
   bool hasCall = false;
   std::string call;  // upper case, code page 1251
   bool hasZone = false;
@@ -37,6 +38,10 @@ struct ScoreOptions {
   std::string region;
   bool hasDate = false;
   double date = 0.0;  // OLE Automation date
+};
+
+struct ScoreOptions : OwnStationOptions {
+  std::vector<std::string> logs;  // scored as one log; "-" is standard input
   bool cabrillo = false;
   std::vector<std::string> headers;  // KEY=VALUE answers of the dialog
   std::string headerFile;
@@ -51,13 +56,29 @@ struct CheckOptions {
   std::vector<std::string> logs;
 };
 
+// What a report is written as: a self-contained HTML page, or JSON.
+enum class ReportForm { kHtml, kJson };
+
+struct ReportOptions : OwnStationOptions {
+  // One log's report: the logs, read as one ("-" is standard input). The
+  // committee's: log files and folders of logs, each log on its own.
+  std::vector<std::string> logs;
+  bool committee = false;
+  // The page or JSON file (the committee's: the folder of its pages);
+  // empty: standard output.
+  std::string output;
+  int windowMinutes = 5;  // the committee's cross-check window
+  ReportForm form = ReportForm::kHtml;
+};
+
 struct CommandLine {
-  enum class Action { kHelp, kVersion, kScore, kCheck };
+  enum class Action { kHelp, kVersion, kScore, kCheck, kReport };
   Action action = Action::kHelp;
   std::string helpText;  // for kHelp
   CommonOptions common;
   ScoreOptions score;
   CheckOptions check;
+  ReportOptions report;
 };
 
 // The program's version, as --version prints it.

@@ -10,6 +10,10 @@ enum ExitStatus { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
 
 int RunScore(const CommonOptions& common, const ScoreOptions& options);
 int RunCheck(const CommonOptions& common, const CheckOptions& options);
+int RunReport(const CommonOptions& common, const ReportOptions& options);
+// zmtcup report --committee.
+int RunCommitteeReport(const CommonOptions& common,
+                       const ReportOptions& options);
 
 }  // namespace zmtcup
 

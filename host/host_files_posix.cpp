@@ -67,6 +67,63 @@ bool MakeTemporaryFile(std::string* path, std::string* error) {
   return true;
 }
 
+bool WriteWholeFile(const std::string& path, const std::string& bytes,
+                    std::string* error) {
+  std::string target = path;
+  struct stat st;
+  const bool exists = stat(path.c_str(), &st) == 0;
+  if (exists) {
+    if (S_ISDIR(st.st_mode)) {
+      *error = "a folder has its name";
+      return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+      *error = "it names a device or a FIFO, not a file";
+      return false;
+    }
+    if ((st.st_mode & 0222) == 0) {
+      *error = "the file is read-only";
+      return false;
+    }
+    // The file a link names is replaced, and the link kept.
+    char* real = realpath(path.c_str(), nullptr);
+    if (real != nullptr) {
+      target = real;
+      std::free(real);
+    }
+  }
+  const std::string temporary =
+      target + "." + std::to_string(getpid()) + ".tmp";
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
+  int fd = open(temporary.c_str(), flags, 0666);
+  // One left by an earlier process of the same id that did not end well.
+  struct stat left;
+  if (fd < 0 && errno == EEXIST && lstat(temporary.c_str(), &left) == 0 &&
+      S_ISREG(left.st_mode) && unlink(temporary.c_str()) == 0) {
+    fd = open(temporary.c_str(), flags, 0666);
+  }
+  if (fd < 0) {
+    *error = std::strerror(errno);
+    return false;
+  }
+  int code = 0;
+  if (exists && fchmod(fd, st.st_mode & 07777) != 0) code = errno;
+  std::size_t done = 0;
+  while (code == 0 && done < bytes.size()) {
+    const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) code = wrote < 0 ? errno : EIO;
+    if (wrote > 0) done += static_cast<std::size_t>(wrote);
+  }
+  if (code == 0 && fsync(fd) != 0) code = errno;
+  if (close(fd) != 0 && code == 0) code = errno;
+  if (code == 0 && rename(temporary.c_str(), target.c_str()) == 0) return true;
+  if (code == 0) code = errno;
+  *error = std::strerror(code);
+  unlink(temporary.c_str());
+  return false;
+}
+
 void* LockFile(const std::string& path, bool wait, bool* busy,
                std::string* error) {
   *busy = false;

@@ -3,6 +3,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -151,6 +152,55 @@ bool MakeTemporaryFile(std::string* path, std::string* error) {
   }
   *path = name;
   return true;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes,
+                    std::string* error) {
+  if (IsDeviceName(path)) {
+    *error = "the name is reserved for a device (such as CON) on Windows";
+    return false;
+  }
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+      *error = "a folder has its name";
+      return false;
+    }
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+      *error = "the file is read-only";
+      return false;
+    }
+  }
+  const std::string temporary =
+      path + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
+  HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    *error = SystemErrorText(GetLastError());
+    return false;
+  }
+  bool ok = GetFileType(file) == FILE_TYPE_DISK;
+  DWORD code = ok ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+  std::size_t done = 0;
+  while (ok && done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(
+        std::min<std::size_t>(bytes.size() - done, 1u << 20));
+    DWORD wrote = 0;
+    ok = WriteFile(file, bytes.data() + done, chunk, &wrote, nullptr) &&
+         wrote > 0;
+    done += wrote;
+  }
+  ok = ok && FlushFileBuffers(file);
+  if (!ok && code == ERROR_SUCCESS) code = GetLastError();
+  CloseHandle(file);
+  if (ok && MoveFileExA(temporary.c_str(), path.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return true;
+  }
+  if (ok) code = GetLastError();
+  *error = SystemErrorText(code);
+  DeleteFileA(temporary.c_str());
+  return false;
 }
 
 void* LockFile(const std::string& path, bool wait, bool* busy,

@@ -42,6 +42,15 @@ bool MakeFolder(const std::string& path, std::string* error);
 // folder for temporary files, and gives its path.
 bool MakeTemporaryFile(std::string* path, std::string* error);
 
+// Writes `bytes` as the file `path`, whole or not at all: into
+// "<path>.<process id>.tmp" beside it, flushed to the disk, then renamed
+// over `path` (an existing file keeps its permissions; a link is followed).
+// On failure the temporary file is removed and what was at `path` stays
+// as it was. A folder, a FIFO, a device or a read-only file at `path` is
+// left alone and refused. False with a reason.
+bool WriteWholeFile(const std::string& path, const std::string& bytes,
+                    std::string* error);
+
 // Takes an exclusive advisory lock on `path` (created when missing) for as
 // long as the process holds the returned handle; with `wait` it waits for
 // another holder, otherwise it fails at once. Null with a reason, and

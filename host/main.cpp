@@ -1,5 +1,6 @@
 // zmtcup: scores an ADIF log through the ZMT CUP plug-in from the command
-// line, loading the plug-in at run time and driving it as a logger does.
+// line, loading the plug-in at run time and driving it as a logger does,
+// and reports on one log or on a committee's many.
 
 #include <cstdio>
 #include <new>
@@ -33,6 +34,8 @@ int Run(const std::vector<std::string>& args) {
       return RunScore(line.common, line.score);
     case CommandLine::Action::kCheck:
       return RunCheck(line.common, line.check);
+    case CommandLine::Action::kReport:
+      return RunReport(line.common, line.report);
   }
   return kExitFailure;
 }

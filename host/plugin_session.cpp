@@ -1,6 +1,9 @@
 #include "plugin_session.h"
 
+#include <utility>
+
 #include "host_system.h"
+#include "output_text.h"
 
 namespace zmtcup {
 
@@ -14,6 +17,28 @@ bool LoadPlugin(const CommonOptions& common, PluginLibrary* plugin,
     return false;
   }
   return true;
+}
+
+void TellPluginMessages(const std::vector<PluginMessage>& messages,
+                        OutputForm form) {
+  std::vector<std::pair<std::string, std::size_t>> told;
+  for (const PluginMessage& message : messages) {
+    bool found = false;
+    for (auto& t : told) {
+      if (t.first == message.text) {
+        ++t.second;
+        found = true;
+      }
+    }
+    if (!found) told.emplace_back(message.text, 1);
+  }
+  std::string ignored;
+  for (const auto& t : told) {
+    const std::string line =
+        t.first +
+        (t.second > 1 ? " (" + std::to_string(t.second) + " times)" : "");
+    WriteText(stderr, ForOutput(line, form) + "\n", &ignored);
+  }
 }
 
 }  // namespace zmtcup

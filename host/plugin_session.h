@@ -2,8 +2,10 @@
 #define HOST_PLUGIN_SESSION_H_
 
 #include <string>
+#include <vector>
 
 #include "command_line.h"
+#include "dialog_answerer.h"
 #include "plugin_library.h"
 
 namespace zmtcup {
@@ -13,6 +15,11 @@ namespace zmtcup {
 // message.
 bool LoadPlugin(const CommonOptions& common, PluginLibrary* plugin,
                 std::string* error);
+
+// The plug-in's message boxes on standard error, each text once with how
+// often it came ("... (579 times)"), in the order first shown.
+void TellPluginMessages(const std::vector<PluginMessage>& messages,
+                        OutputForm form);
 
 }  // namespace zmtcup
 

@@ -8,6 +8,7 @@
 #include "host_system.h"
 #include "log_sources.h"
 #include "output_text.h"
+#include "own_station_choice.h"
 #include "plugin_session.h"
 #include "results_table.h"
 #include "score_passes.h"
@@ -50,45 +51,6 @@ class ScoreRun {
   static int Fail(int status, const std::string& message) {
     Tell(message);
     return status;
-  }
-
-  // Completes the own station from the options and the logs; every value
-  // that is missing is named in one usage error.
-  int ResolveOwnStation(const LogSurvey& survey, OwnStation* own) {
-    const LoggedOwnStation& logged = survey.own;
-    std::vector<std::string> missing;
-    own->call = options_.hasCall ? options_.call : logged.call;
-    if (own->call.empty()) {
-      missing.push_back(
-          "no own call sign: give --call (the log has no STATION_CALLSIGN or "
-          "OPERATOR)");
-    }
-    if (options_.hasZone) {
-      own->zone = options_.zone;
-    } else if (logged.zone.empty()) {
-      missing.push_back(
-          "no own ITU zone: give --zone (the log has no MY_ITU_ZONE)");
-    } else if (!ParseZone(logged.zone, &own->zone)) {
-      return Fail(kExitFailure, "zmtcup: " + survey.zonePlace + ": '" +
-                                    logged.zone + "' is not an ITU zone");
-    }
-    if (options_.hasRegion) {
-      own->region = options_.region;
-    } else if (logged.hasRegion) {
-      own->region = logged.region;
-    } else {
-      missing.push_back("no own region: give --region (the log has no MY_" +
-                        rules_.regionField + ")");
-    }
-    if (!missing.empty()) {
-      std::string all;
-      for (const std::string& m : missing) all += (all.empty() ? "" : "; ") + m;
-      return Fail(kExitUsage, "zmtcup score: " + all);
-    }
-    // The contest starts with its first contact unless a date is given.
-    own->hasDate = options_.hasDate || survey.hasDate;
-    own->contestStart = options_.hasDate ? options_.date : survey.earliest;
-    return kExitOk;
   }
 
   bool ReadAnswers(std::string* error) {
@@ -151,8 +113,10 @@ class ScoreRun {
     }
     report_.warnings = survey.warnings;
     for (const std::string& log : options_.logs) report_.logs.push_back(log);
-    const int status = ResolveOwnStation(survey, &report_.own);
-    if (status != kExitOk) return status;
+    std::string message;
+    const int status = ChooseOwnStation(options_, survey, rules_.regionField,
+                                        "score", &report_.own, &message);
+    if (status != kExitOk) return Fail(status, message);
 
     PluginLibrary plugin;
     if (!LoadPlugin(common_, &plugin, &error)) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the native release tree (zmtcup and libStats.so; no Wine, no
-# cross-compiler) and scores the bundled demo log with it. As root it
-# installs the few packages the build needs when they are missing;
-# otherwise it says which to install.
+# cross-compiler), scores the bundled demo log with it and writes its
+# report page. As root it installs the few packages the build needs when
+# they are missing; otherwise it says which to install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,3 +31,6 @@ rm -rf out/demo
 mkdir -p out/demo/Plugins
 cp examples/Plugins/ZMT_CallHistory.txt out/demo/Plugins/
 LC_ALL=ru_RU.UTF-8 build-native/zmtcup score examples/zmt-cup-demo.adi --dir out/demo
+# Its page: rates, the score over the contest, multipliers, refusals.
+LC_ALL=ru_RU.UTF-8 build-native/zmtcup report examples/zmt-cup-demo.adi \
+  --dir out/demo -o out/demo/QQ3ZZ.html

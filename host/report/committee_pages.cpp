@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "civil_time.h"
@@ -39,18 +40,20 @@ const char kCountHeads[] =
 
 const char kCountsNote[] =
     "<p class=\"note\">Conf.: confirmed by the other log with the exchange "
-    "as sent. NIL: not in the other log. Busted: a call one edit "
-    "from the station's (listed on the log that miscopied it). Exch.: the "
+    "as sent. NIL: not in the other log. Busted: one side miscopied the "
+    "other's call (one character added, dropped or changed); counted on "
+    "both contacts, the check page says which side miscopied. Exch.: the "
     "exchange received differs from what the other station logged as sent. "
     "Shift: matched only beyond the window. Unverif.: the worked station "
     "sent no log, or the contact has no time.</p>\n";
 
-// A log's error without the folder, which the file column already names.
-std::string ErrorInFolder(const CommitteeLog& log) {
-  const std::string prefix = log.path + ": ";
-  return log.error.compare(0, prefix.size(), prefix) == 0
-             ? FileName(log.path) + ": " + log.error.substr(prefix.size())
-             : log.error;
+// A message about a log without the folder, which the file column already
+// names.
+std::string ErrorInFolder(const std::string& path, const std::string& error) {
+  const std::string prefix = path + ": ";
+  return error.compare(0, prefix.size(), prefix) == 0
+             ? FileName(path) + ": " + error.substr(prefix.size())
+             : error;
 }
 
 std::string CountCells(const CheckCounts& c) {
@@ -103,6 +106,55 @@ std::string FindingsChart(const CommitteeReport& r) {
   if (chart.categories.empty() || chart.categories.size() > 40)
     return std::string();
   return "<figure>" + StackedBarChart(chart) + "</figure>\n";
+}
+
+// What reading the logs warned about; a log's first few warnings, since a
+// logger that leaves out a field may earn one on every record.
+std::string Warnings(const CommitteeReport& r) {
+  constexpr std::size_t kShown = 10;
+  std::string rows;
+  for (const CommitteeLog& log : r.logs) {
+    const std::size_t shown = std::min(kShown, log.warnings.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+      rows += "<tr>" + Cell(HtmlName(FileName(log.path)), true) +
+              "<td class=\"text wrap\">" +
+              HtmlName(ErrorInFolder(log.path, log.warnings[i])) +
+              "</td></tr>\n";
+    }
+    if (log.warnings.size() > shown) {
+      rows += "<tr>" + Cell(HtmlName(FileName(log.path)), true) +
+              "<td class=\"text\">and " +
+              Number(static_cast<int64_t>(log.warnings.size() - shown)) +
+              " more</td></tr>\n";
+    }
+  }
+  if (rows.empty()) return std::string();
+  return "<section><h2>Warnings</h2>\n<table id=\"warnings\">"
+         "<thead><tr><th class=\"text\">File</th><th class=\"text\">"
+         "Warning</th></tr></thead><tbody>\n" +
+         rows +
+         "</tbody></table>\n<p class=\"note\">The contacts were read as "
+         "zmtcup score reads them, and the logs were scored and "
+         "checked.</p></section>\n";
+}
+
+// Which side miscopied, with the other log's contact that shows it.
+std::string BustDetail(const CommitteeReport& r, const CommitteeLog& log,
+                       const CheckContact& contact, const ContactVerdict& v) {
+  const CheckLog& other = r.checkLogs[static_cast<std::size_t>(v.partnerLog)];
+  const CheckContact& theirs =
+      other.contacts[static_cast<std::size_t>(v.partnerContact)];
+  const std::string at = Escape(FormatMinute(theirs.time));
+  if (v.miscopied == Miscopied::kByOtherLog) {
+    return Html(other.call) + " miscopied this log's call: the log of " +
+           Html(other.call) + " has this contact with " + Html(theirs.call) +
+           " at " + at;
+  }
+  return "this log miscopied the call: " + Html(contact.call) +
+         " differs by one character from " + Html(other.call) +
+         ", whose log has this "
+         "contact with " +
+         Html(log.call) + " at " + at;
 }
 
 }  // namespace
@@ -195,13 +247,15 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
       if (log.readable) continue;
       html += "<tr>" + Cell(HtmlName(FileName(log.path)), true) +
               "<td class=\"text wrap\"><span class=\"bad\">" +
-              HtmlName(ErrorInFolder(log)) + "</span></td></tr>\n";
+              HtmlName(ErrorInFolder(log.path, log.error)) +
+              "</span></td></tr>\n";
     }
     html +=
         "</tbody></table>\n<p class=\"note\">These logs take no part in "
         "the scoring or the cross-check; the others were checked.</p>"
         "</section>\n";
   }
+  html += Warnings(r);
   html += "<section><h2>Cross-check overview</h2>\n" + FindingsChart(r) +
           kCountsNote + "</section>\n";
   return html + PageEnd();
@@ -246,12 +300,7 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
         rows.emplace_back("Not in log", "not in the log of " + partnerCall(v));
         break;
       case Verdict::kBustedCall:
-        rows.emplace_back("Busted call",
-                          "the log of " + partnerCall(v) +
-                              " has this contact "
-                              "with " +
-                              Html(log.call) + " at " +
-                              Escape(FormatMinute(partnerContact(v).time)));
+        rows.emplace_back("Busted call", BustDetail(r, log, c, v));
         break;
       case Verdict::kTimeShift:
         rows.emplace_back("Time shift",
@@ -283,8 +332,8 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
   if (findings == 0) html += "<p>No findings.</p>\n";
   html +=
       "<p class=\"note\"># counts the log's contacts from 1. A busted "
-      "call is listed on the log that miscopied the call; the other "
-      "station's contact counts as confirmed.</p></section>\n";
+      "call is listed on both logs: on the one that miscopied the call and "
+      "on the one whose call was miscopied.</p></section>\n";
   return html + PageEnd();
 }
 

@@ -80,19 +80,23 @@ void Rank(CommitteeReport* report) {
 
 }  // namespace
 
-void RunCommittee(const std::vector<std::string>& paths, ScoringModule* module,
+void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
                   const CommitteeOptions& options, CommitteeReport* report) {
   *report = CommitteeReport();
   report->options = options.check;
-  for (const std::string& path : paths) {
+  LogReading reading;
+  reading.rules = options.rules;
+  reading.strict = options.strict;
+  for (const LogSource& source : logs) {
     CommitteeLog entry;
-    entry.path = path;
+    entry.path = source.shownName;
     ReportLog log;
-    if (!ReadReportLog(path, options.rules, &log, &entry.error)) {
+    if (!ReadReportLog(source, reading, &log, &entry.error)) {
       report->logs.push_back(std::move(entry));
       continue;
     }
     entry.readable = true;
+    entry.warnings = std::move(log.warnings);
     entry.kind = log.kind;
     entry.call = log.stationCall;
     entry.category = log.categoryOperator;
@@ -114,6 +118,13 @@ void RunCommittee(const std::vector<std::string>& paths, ScoringModule* module,
           report->check.verdicts[static_cast<std::size_t>(entry.checkLog)]);
   }
   Rank(report);
+}
+
+void RunCommittee(const std::vector<std::string>& paths, ScoringModule* module,
+                  const CommitteeOptions& options, CommitteeReport* report) {
+  std::vector<LogSource> logs;
+  for (const std::string& path : paths) logs.push_back(LogSource{path, path});
+  RunCommittee(logs, module, options, report);
 }
 
 }  // namespace report

@@ -7,6 +7,7 @@
 
 #include "contact_mapping.h"
 #include "cross_check.h"
+#include "log_sources.h"
 #include "report_log.h"
 #include "results_table.h"
 #include "scoring_module.h"
@@ -16,7 +17,7 @@ namespace report {
 
 // One log the committee received, as the results page lists it.
 struct CommitteeLog {
-  std::string path;
+  std::string path;  // as the user named it
   // False for a log that cannot be read or is malformed: `error` names the
   // file, record, line and field, and the log takes no further part.
   bool readable = false;
@@ -32,6 +33,8 @@ struct CommitteeLog {
   ResultsTable results;
   int32_t checkLog = -1;  // index into CommitteeReport::checkLogs
   CheckCounts counts;
+  // What reading the log warned about (file, record, line, field).
+  std::vector<std::string> warnings;
 };
 
 // A ranking group: the scored logs of one category, best score first
@@ -51,6 +54,7 @@ struct CommitteeReport {
 
 struct CommitteeOptions {
   MappingRules rules;
+  bool strict = false;  // a record that names a field twice refuses its log
   CrossCheckOptions check;
 };
 
@@ -59,6 +63,10 @@ struct CommitteeOptions {
 // contact, the result), then cross-checks all readable logs. A log that
 // cannot be read or scored is listed with its reason; the others go on.
 // The module's files land in the current directory.
+void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
+                  const CommitteeOptions& options, CommitteeReport* report);
+
+// The same for logs named by their paths.
 void RunCommittee(const std::vector<std::string>& paths, ScoringModule* module,
                   const CommitteeOptions& options, CommitteeReport* report);
 

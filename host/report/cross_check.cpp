@@ -19,11 +19,12 @@
 // - Busted call: a contact left unpaired whose call is one edit
 //   (substitution, insertion, deletion) from the call of a station that
 //   sent a log, where that log has an unpaired contact with this log's call
-//   on the same band and mode within the window, is a busted call. It is
-//   reported on the side that miscopied the call; the other side's contact
-//   is confirmed (noting the miscopied call) and gets the exchange test.
-//   So whichever side a bust is looked at from, it is one finding, on the
-//   contact that holds the wrong call.
+//   on the same band and mode within the window. Both contacts are busted
+//   calls, each saying which side miscopied: on the contact that holds the
+//   wrong call, this log miscopied the worked station's call; on the other,
+//   the worked station miscopied this log's call (its log has a contact at
+//   that time with a call one edit from this log's). Both get the exchange
+//   test.
 // - Not in log: a contact still unpaired whose worked station sent a log.
 // - Unverifiable (not a finding): the worked station sent no log and no
 //   bust explains the contact, the contact has no time, or it names the
@@ -189,13 +190,13 @@ class Matcher {
 
   // Records `x` as paired with `y`, with the exchange test of x's side.
   void Record(const Entry& x, const Entry& y, Verdict verdict,
-              bool partnerBusted) {
+              Miscopied miscopied) {
     ContactVerdict& v = VerdictOf(x);
     v.verdict = verdict;
     v.partnerLog = y.log;
     v.partnerContact = y.contact;
     v.shiftSeconds = static_cast<int32_t>(x.time - y.time);
-    v.partnerBusted = partnerBusted;
+    v.miscopied = miscopied;
     v.exchangeMismatch =
         !SameExchange(ContactOf(x).exchReceived, ContactOf(y).exchSent);
   }
@@ -245,8 +246,9 @@ class Matcher {
       const Verdict verdict = c.distance <= options_.windowSeconds
                                   ? Verdict::kConfirmed
                                   : Verdict::kTimeShift;
-      Record(entries_[c.x], entries_[c.y], verdict, false);
-      if (recordOther) Record(entries_[c.y], entries_[c.x], verdict, false);
+      Record(entries_[c.x], entries_[c.y], verdict, Miscopied::kNone);
+      if (recordOther)
+        Record(entries_[c.y], entries_[c.x], verdict, Miscopied::kNone);
     }
   }
 
@@ -271,9 +273,9 @@ class Matcher {
         }
       }
       if (best == nullptr) continue;
-      Record(x, *best, Verdict::kBustedCall, false);
+      Record(x, *best, Verdict::kBustedCall, Miscopied::kByThisLog);
       if (result_.primaryLog[x.log] == x.log)
-        Record(*best, x, Verdict::kConfirmed, true);
+        Record(*best, x, Verdict::kBustedCall, Miscopied::kByOtherLog);
     }
   }
 

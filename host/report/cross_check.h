@@ -37,6 +37,10 @@ enum class Verdict : uint8_t {
   kTimeShift,
 };
 
+// Which side of a busted call miscopied a call: this log the worked
+// station's, or the other log this log's station's.
+enum class Miscopied : uint8_t { kNone, kByThisLog, kByOtherLog };
+
 // The cross-check's answer for one contact. A confirmed, busted or shifted
 // contact names its counterpart in the other log.
 struct ContactVerdict {
@@ -44,9 +48,8 @@ struct ContactVerdict {
   // The exchange received differs from what the other station logged as
   // sent; a finding of its own beside the verdict.
   bool exchangeMismatch = false;
-  // Confirmed, but the other log has this log's call miscopied (that
-  // contact is the busted call).
-  bool partnerBusted = false;
+  // For a busted call, the side that miscopied.
+  Miscopied miscopied = Miscopied::kNone;
   int32_t partnerLog = -1;
   int32_t partnerContact = -1;
   // This contact's time minus the counterpart's.

@@ -247,12 +247,33 @@ std::string Repeats(const OperatorReport& r) {
          "any other contact.</p></section>\n";
 }
 
+// What reading the log warned about; the first few, since a logger that
+// leaves out a field may earn one on every record.
+std::string Warnings(const OperatorReport& r) {
+  if (r.warnings.empty()) return std::string();
+  constexpr std::size_t kShown = 20;
+  std::string html =
+      "<section><h2>Warnings from reading the log</h2>\n<ul "
+      "id=\"warnings\">\n";
+  const std::size_t shown = std::min(kShown, r.warnings.size());
+  for (std::size_t i = 0; i < shown; ++i)
+    html += "<li>" + HtmlName(r.warnings[i]) + "</li>\n";
+  if (r.warnings.size() > shown) {
+    html += "<li>and " +
+            Number(static_cast<int64_t>(r.warnings.size() - shown)) +
+            " more</li>\n";
+  }
+  return html +
+         "</ul>\n<p class=\"note\">The contacts were handed to the module "
+         "as zmtcup score hands them.</p></section>\n";
+}
+
 }  // namespace
 
 std::string OperatorPage(const OperatorReport& r) {
   return PageStart("ZMT CUP report: " + Utf8Of(r.own.call)) + Heading(r) +
-         BandTable(r) + RateCharts(r) + ScoreCharts(r) + Multipliers(r) +
-         Refusals(r) + Repeats(r) + "<p class=\"note\">" +
+         Warnings(r) + BandTable(r) + RateCharts(r) + ScoreCharts(r) +
+         Multipliers(r) + Refusals(r) + Repeats(r) + "<p class=\"note\">" +
          Html(r.results.credit) + "</p>\n" + PageEnd();
 }
 

@@ -76,6 +76,7 @@ bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
   report->logPath = log.path;
   report->own = own;
   report->contactsRead = log.contacts.size();
+  report->warnings = log.warnings;
 
   std::vector<int64_t> times;
   for (const Contact& c : log.contacts)

@@ -73,6 +73,8 @@ struct OperatorReport {
   std::string checkReportName;
   std::vector<RefusalGroup> refusals;
   std::vector<Repeat> repeats;
+  // What reading the log warned about (file, record, line, field).
+  std::vector<std::string> warnings;
 };
 
 // Builds the report of one log through the module: one reset per hour of

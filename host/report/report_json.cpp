@@ -86,6 +86,11 @@ Json Findings(const CommitteeReport& r, const CommitteeLog& log) {
       f["otherContact"] = v.partnerContact + 1;
       f["otherTime"] = Time(other.hasTime, other.time);
       f["shiftSeconds"] = v.shiftSeconds;
+      if (v.verdict == Verdict::kBustedCall) {
+        f["miscopiedBy"] =
+            v.miscopied == Miscopied::kByOtherLog ? "otherLog" : "thisLog";
+        f["otherLoggedCall"] = Utf8Of(other.call);
+      }
       if (v.exchangeMismatch) {
         f["exchangeReceived"] = Utf8Of(c.exchReceived);
         f["otherSent"] = Utf8Of(other.exchSent);
@@ -147,6 +152,8 @@ std::string OperatorJson(const OperatorReport& r) {
                            {"band", Utf8Of(p.band)},
                            {"mode", Utf8Of(p.mode)}});
   }
+  Json warnings = Json::array();
+  for (const std::string& w : r.warnings) warnings.push_back(Utf8OfName(w));
   Json doc{
       {"log", Utf8OfName(r.logPath)},
       {"ownCall", Utf8Of(r.own.call)},
@@ -165,7 +172,8 @@ std::string OperatorJson(const OperatorReport& r) {
       {"newMultipliers", mults},
       {"checkReport", Utf8OfName(r.checkReportName)},
       {"refusedByReason", refused},
-      {"repeats", repeats}};
+      {"repeats", repeats},
+      {"warnings", warnings}};
   return doc.dump(2) + "\n";
 }
 
@@ -190,6 +198,9 @@ std::string CommitteeJson(const CommitteeReport& r) {
     } else {
       entry["notScored"] = Utf8OfName(log.notScored);
     }
+    entry["warnings"] = Json::array();
+    for (const std::string& warning : log.warnings)
+      entry["warnings"].push_back(Utf8OfName(warning));
     entry["check"] = Counts(log.counts);
     entry["findings"] = Findings(r, log);
     logs.push_back(entry);

@@ -1,14 +1,12 @@
 #include "report_log.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 
 #include "adif_reader.h"
 #include "cabrillo_reader.h"
+#include "host_system.h"
 #include "logger_names.h"
 #include "ole_days.h"
 #include "own_station_in_log.h"
@@ -23,19 +21,28 @@ std::string Upper(std::string text) {
   return text;
 }
 
-bool ReadAll(const std::string& path, std::string* bytes, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *error = path + ": cannot be read: " + std::strerror(errno);
-    return false;
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool IsCategoryField(const std::string& name) {
+  return name == "CATEGORY_OPERATOR" || EndsWith(name, "_CATEGORY_OPERATOR");
+}
+
+// Reads on until `bytes` holds the file's first text past blanks and a
+// byte order mark, enough to tell a Cabrillo log; `all` reads to the end.
+bool ReadBytes(std::FILE* file, bool all, std::string* bytes) {
+  char buffer[4096];
+  for (;;) {
+    if (!all) {
+      const std::size_t text = bytes->find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+      if (text != std::string::npos && bytes->size() >= text + 16) return true;
+    }
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+    if (got == 0) return !std::ferror(file);
+    bytes->append(buffer, got);
   }
-  bytes->assign(std::istreambuf_iterator<char>(in),
-                std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    *error = path + ": cannot be read";
-    return false;
-  }
-  return true;
 }
 
 // The logger's mode for a Cabrillo mode code; PM stands for both BPSK
@@ -47,12 +54,12 @@ std::string LoggerModeOfCode(const std::string& code) {
   return upper;
 }
 
-bool FromCabrillo(const std::string& path, const std::string& bytes,
+bool FromCabrillo(const std::string& name, const std::string& bytes,
                   ReportLog* log, std::string* error) {
   CabrilloLog cabrillo;
   CabrilloError fault;
   if (!ReadCabrillo(bytes, &cabrillo, &fault)) {
-    *error = path + ": " + DescribeCabrilloError(fault);
+    *error = name + ": " + DescribeCabrilloError(fault);
     return false;
   }
   log->kind = LogKind::kCabrillo;
@@ -71,7 +78,7 @@ bool FromCabrillo(const std::string& path, const std::string& bytes,
       fault.line = q.line;
       fault.field = field;
       fault.message = message;
-      *error = path + ": " + DescribeCabrilloError(fault);
+      *error = name + ": " + DescribeCabrilloError(fault);
       return false;
     };
     Contact c;
@@ -94,97 +101,98 @@ bool FromCabrillo(const std::string& path, const std::string& bytes,
   return true;
 }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// The line of field `field` in record `record` (from 1), found by walking
-// the tags by their lengths as the reader does; 0 when it is not found.
-// The reader keeps no place of a record it read well, and a field's value
-// can fail only later, in the mapping.
-std::size_t LineOfField(const std::string& bytes, std::size_t record,
-                        const std::string& field) {
-  std::size_t line = 1, current = 1, i = 0;
-  bool inHeader = !bytes.empty() && bytes[0] != '<';
-  auto advance = [&](std::size_t to) {
-    for (; i < to && i < bytes.size(); ++i)
-      if (bytes[i] == '\n') ++line;
-  };
-  for (;;) {
-    const std::size_t open = bytes.find('<', i);
-    if (open == std::string::npos) return 0;
-    advance(open);
-    const std::size_t close = bytes.find('>', open);
-    if (close == std::string::npos) return 0;
-    const std::string tag = Upper(bytes.substr(open + 1, close - open - 1));
-    const std::size_t colon = tag.find(':');
-    const std::string name = tag.substr(0, colon);
-    if (!inHeader && current == record && name == field) return line;
-    std::size_t length = 0;
-    if (colon != std::string::npos) {
-      length = static_cast<std::size_t>(
-          std::strtoul(tag.c_str() + colon + 1, nullptr, 10));
-    }
-    if (name == "EOH") {
-      inHeader = false;
-      current = 1;
-    } else if (name == "EOR" && !inHeader) {
-      ++current;
-    }
-    advance(close + 1 + length);
-  }
-}
-
-bool FromAdif(const std::string& path, const std::string& bytes,
-              const MappingRules& rules, ReportLog* log, std::string* error) {
-  AdifLog adif;
-  AdifError adifError;
-  if (!ReadAdif(bytes, &adif, &adifError)) {
-    *error = path + ": " + DescribeAdifError(adifError);
-    return false;
-  }
-  log->kind = LogKind::kAdif;
-  log->contacts.reserve(adif.records.size());
-  for (std::size_t i = 0; i < adif.records.size(); ++i) {
-    Contact contact;
-    FieldFault fault;
-    if (!MapRecord(adif.records[i], rules, &contact, &fault)) {
-      AdifError where;
-      where.record = i + 1;
-      where.line = LineOfField(bytes, i + 1, fault.field);
-      where.field = fault.field;
-      where.message = fault.message;
-      *error = path + ": " + DescribeAdifError(where);
-      return false;
-    }
-    log->contacts.push_back(std::move(contact));
-  }
-  const LoggedOwnStation own = OwnStationInLog(adif, rules);
-  log->stationCall = own.call;
-  log->ownZone = own.zone;
-  log->ownRegion = own.region;
-  log->hasRegion = own.hasRegion;
-  for (const auto& field : adif.header) {
-    if (field.first == "CATEGORY_OPERATOR" ||
-        EndsWith(field.first, "_CATEGORY_OPERATOR")) {
-      log->categoryOperator = field.second;
-      break;
-    }
-  }
-  return true;
+// CATEGORY_OPERATOR (or a field ending in _CATEGORY_OPERATOR) of an ADIF
+// header. Only the header and the first record are read, and only those
+// fields kept; a fault is left to the reading of the records to tell.
+std::string CategoryInHeader(std::FILE* file) {
+  std::rewind(file);
+  std::unique_ptr<AdifInput> input(new AdifInput(file));
+  AdifReadOptions options;
+  options.keepField = IsCategoryField;
+  AdifReader reader(input.get(), options);
+  AdifRecord first;
+  AdifError fault;
+  reader.Next(&first, &fault);
+  for (const auto& field : reader.header())
+    if (IsCategoryField(field.first)) return field.second;
+  return std::string();
 }
 
 }  // namespace
 
-bool ReadReportLog(const std::string& path, const MappingRules& rules,
+bool ReadAdifLogs(const std::vector<LogSource>& logs, const LogReading& reading,
+                  ReportLog* log, std::string* error, PassPosition* position) {
+  *log = ReportLog();
+  for (const LogSource& source : logs)
+    log->path += (log->path.empty() ? "" : ", ") + source.shownName;
+  OwnStationFinder finder(reading.rules);
+  PassPosition reached;
+  const bool ok = ForEachRecord(
+      logs, reading.rules, reading.strict,
+      [&](const LogSource& source, LogEntry& entry) {
+        finder.Take(entry.fields);
+        const auto zone = entry.fields.find("MY_ITU_ZONE");
+        if (log->ownZonePlace.empty() && zone != entry.fields.end() &&
+            !zone->second.empty()) {
+          AdifError place;
+          place.record = entry.record;
+          place.line = entry.fieldLines[zone->first];
+          place.field = zone->first;
+          const std::string described = DescribeAdifError(place);
+          // Without its ": message" tail.
+          log->ownZonePlace = source.shownName + ": " +
+                              described.substr(0, described.size() - 2);
+        }
+        for (std::string& warning : entry.warnings)
+          log->warnings.push_back(std::move(warning));
+        log->contacts.push_back(std::move(entry.contact));
+      },
+      position != nullptr ? position : &reached, error);
+  if (!ok) return false;
+  const LoggedOwnStation own = finder.Found();
+  log->stationCall = own.call;
+  log->ownZone = own.zone;
+  log->ownRegion = own.region;
+  log->hasRegion = own.hasRegion;
+  return true;
+}
+
+bool ReadReportLog(const LogSource& source, const LogReading& reading,
                    ReportLog* log, std::string* error) {
   *log = ReportLog();
-  log->path = path;
+  std::string reason;
+  std::FILE* file = OpenRegularFile(source.path, &reason);
+  if (file == nullptr) {
+    *error = source.shownName + ": cannot be read: " + reason;
+    return false;
+  }
   std::string bytes;
-  if (!ReadAll(path, &bytes, error)) return false;
-  if (LooksLikeCabrillo(bytes)) return FromCabrillo(path, bytes, log, error);
-  return FromAdif(path, bytes, rules, log, error);
+  bool ok = ReadBytes(file, false, &bytes);
+  const bool cabrillo = ok && LooksLikeCabrillo(bytes);
+  // A Cabrillo log is read whole: its lines are short and few, and our
+  // reader takes the text at once.
+  if (cabrillo) ok = ReadBytes(file, true, &bytes);
+  const std::string category =
+      ok && !cabrillo ? CategoryInHeader(file) : std::string();
+  std::fclose(file);
+  if (!ok) {
+    *error = source.shownName + ": cannot be read to its end";
+    return false;
+  }
+  if (cabrillo) {
+    log->path = source.shownName;
+    return FromCabrillo(source.shownName, bytes, log, error);
+  }
+  if (!ReadAdifLogs({source}, reading, log, error)) return false;
+  log->categoryOperator = category;
+  return true;
+}
+
+bool ReadReportLog(const std::string& path, const MappingRules& rules,
+                   ReportLog* log, std::string* error) {
+  LogReading reading;
+  reading.rules = rules;
+  return ReadReportLog(LogSource{path, path}, reading, log, error);
 }
 
 }  // namespace report

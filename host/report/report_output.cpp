@@ -1,9 +1,6 @@
 #include "report_output.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
+#include "host_system.h"
 #include "report_json.h"
 #include "report_pages.h"
 
@@ -11,13 +8,28 @@ namespace zmtcup {
 namespace report {
 namespace {
 
+// Makes `folder` and the folders above it that are missing.
+bool MakeFolders(const std::string& folder, std::string* error) {
+  std::string reason;
+  if (MakeFolder(folder, &reason)) return true;
+  const std::size_t end = folder.find_last_not_of("/\\");
+  const std::size_t slash =
+      end == std::string::npos ? end : folder.find_last_of("/\\", end);
+  std::string ignored;
+  if (slash == std::string::npos || slash == 0 ||
+      !MakeFolders(folder.substr(0, slash), &ignored) ||
+      !MakeFolder(folder, &reason)) {
+    *error = folder + ": cannot be made: " + reason;
+    return false;
+  }
+  return true;
+}
+
 bool WriteFile(const std::string& path, const std::string& bytes,
                std::string* error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (out) return true;
-  *error = path + ": cannot be written";
+  std::string reason;
+  if (WriteWholeFile(path, bytes, &reason)) return true;
+  *error = path + ": cannot be written: " + reason;
   return false;
 }
 
@@ -31,25 +43,19 @@ std::string RenderOperator(const OperatorReport& report, ReportFormat format) {
 bool WriteCommitteeOutput(const CommitteeReport& report,
                           const std::string& folder, ReportFormat format,
                           std::string* error) {
-  std::error_code code;
-  std::filesystem::create_directories(std::filesystem::u8path(folder), code);
-  if (code) {
-    *error = folder + ": cannot be made: " + code.message();
-    return false;
-  }
+  if (!MakeFolders(folder, error)) return false;
   const std::string prefix = folder + "/";
   if (format == ReportFormat::kJson)
-    return WriteFile(prefix + "committee.json", CommitteeJson(report), error);
-  if (!WriteFile(prefix + kCommitteeResultsPage, CommitteeResultsPage(report),
-                 error))
-    return false;
+    return WriteFile(prefix + kCommitteeJsonFile, CommitteeJson(report), error);
+  // The check pages first: the results page that links them comes last.
   for (std::size_t i = 0; i < report.logs.size(); ++i) {
     if (!report.logs[i].readable) continue;
     if (!WriteFile(prefix + CheckPageName(report, i),
                    CommitteeCheckPage(report, i), error))
       return false;
   }
-  return true;
+  return WriteFile(prefix + kCommitteeResultsPage, CommitteeResultsPage(report),
+                   error);
 }
 
 }  // namespace report

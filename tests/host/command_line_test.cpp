@@ -101,6 +101,65 @@ TEST(CommandLineTest, CheckWithLogs) {
   EXPECT_EQ(OutputForm::kUtf8, line.common.output);
 }
 
+TEST(CommandLineTest, ReportWithEveryOption) {
+  CommandLine line;
+  std::string error;
+  ASSERT_TRUE(ParseCommandLine(
+      Split("report a.adi --call qq1abc --zone 29 --region MA --date "
+            "2026-12-06 -o page.json --format json --dir work --plugin "
+            "./libStats.so --history h.txt --region-field CNTY --strict "
+            "--no-wait b.adi -"),
+      &line, &error))
+      << error;
+  EXPECT_EQ(CommandLine::Action::kReport, line.action);
+  EXPECT_EQ((std::vector<std::string>{"a.adi", "b.adi", "-"}),
+            line.report.logs);
+  EXPECT_FALSE(line.report.committee);
+  EXPECT_TRUE(line.report.hasCall);
+  EXPECT_EQ("QQ1ABC", line.report.call);
+  EXPECT_EQ(29, line.report.zone);
+  EXPECT_EQ("MA", line.report.region);
+  EXPECT_EQ(46362.0, line.report.date);
+  EXPECT_EQ("page.json", line.report.output);
+  EXPECT_EQ(ReportForm::kJson, line.report.form);
+  EXPECT_EQ("work", line.common.dir);
+  EXPECT_EQ("./libStats.so", line.common.plugin);
+  EXPECT_EQ("h.txt", line.common.history);
+  EXPECT_EQ("CNTY", line.common.regionField);
+  EXPECT_TRUE(line.common.strict);
+  EXPECT_TRUE(line.common.noWait);
+}
+
+TEST(CommandLineTest, ReportDefaultsAndTheCommittee) {
+  CommandLine line;
+  std::string error;
+  ASSERT_TRUE(ParseCommandLine(Split("report a.adi"), &line, &error)) << error;
+  EXPECT_FALSE(line.report.hasCall);
+  EXPECT_FALSE(line.report.hasZone);
+  EXPECT_EQ("", line.report.output);
+  EXPECT_EQ(ReportForm::kHtml, line.report.form);
+  EXPECT_EQ(5, line.report.windowMinutes);
+
+  ASSERT_TRUE(ParseCommandLine(
+      Split("report --committee logs extra.cbr -o out --window 10 "
+            "--no-history"),
+      &line, &error))
+      << error;
+  EXPECT_TRUE(line.report.committee);
+  EXPECT_EQ((std::vector<std::string>{"logs", "extra.cbr"}), line.report.logs);
+  EXPECT_EQ("out", line.report.output);
+  EXPECT_EQ(10, line.report.windowMinutes);
+  EXPECT_TRUE(line.common.noHistory);
+
+  // JSON may go to standard output; a folder of pages needs -o.
+  ASSERT_TRUE(ParseCommandLine(
+      Split("report --committee logs --format json --window 0"), &line,
+      &error))
+      << error;
+  EXPECT_EQ(0, line.report.windowMinutes);
+  EXPECT_EQ("", line.report.output);
+}
+
 TEST(CommandLineTest, HelpAndVersionWinWhereverTheyStand) {
   const struct {
     const char* args;
@@ -113,6 +172,8 @@ TEST(CommandLineTest, HelpAndVersionWinWhereverTheyStand) {
       {"help score", CommandLine::Action::kHelp, "Usage: zmtcup score [OPTIONS] [LOG...]"},
       {"score --help", CommandLine::Action::kHelp, "Usage: zmtcup score [OPTIONS] [LOG...]"},
       {"check QQ1AB -h", CommandLine::Action::kHelp, "Usage: zmtcup check [OPTIONS] [CALL...]"},
+      {"help report", CommandLine::Action::kHelp, "Usage: zmtcup report [OPTIONS] [LOG...]"},
+      {"report --committee --help", CommandLine::Action::kHelp, "--window MIN"},
       {"score --zone x --help", CommandLine::Action::kHelp, "Usage: zmtcup score"},
       {"--version", CommandLine::Action::kVersion, ""},
       {"score a.adi --zone x --version", CommandLine::Action::kVersion, ""},
@@ -190,6 +251,50 @@ TEST(CommandLineTest, UsageErrorsGiveOneLineNamingTheCommand) {
        "zmtcup check: unknown option --cabrillo (see zmtcup check --help)"},
       {"check QQ1AB --band 20 --mode CW --zone 29 --call QQ2CD",
        "zmtcup check: unknown option --call (see zmtcup check --help)"},
+      {"report", "zmtcup report: no log file given (see zmtcup report --help)"},
+      {"report --committee -o out",
+       "zmtcup report: no log file or folder given (see zmtcup report "
+       "--help)"},
+      {"report a.adi --format text",
+       "zmtcup report: --format 'text' is neither html nor json (see zmtcup "
+       "report --help)"},
+      {"report a.adi --raw",
+       "zmtcup report: unknown option --raw (see zmtcup report --help)"},
+      {"report a.adi --window 10",
+       "zmtcup report: --window sets the committee's cross-check: give it "
+       "with --committee (see zmtcup report --help)"},
+      // An option without its value: the values of such a line are not
+      // known, so only that is told.
+      {"report a.adi -o",
+       "zmtcup report: --output: 1 required FILE missing (see zmtcup report "
+       "--help)"},
+      {"score a.adi --zone north --header",
+       "zmtcup score: --header: 1 required KEY=VALUE missing (see zmtcup "
+       "score --help)"},
+      {"report --committee logs",
+       "zmtcup report: --committee writes a folder of pages: name it with -o "
+       "FOLDER (or give --format json for standard output) (see zmtcup "
+       "report --help)"},
+      {"report --committee logs - -o out",
+       "zmtcup report: standard input (-) cannot be a committee's log (see "
+       "zmtcup report --help)"},
+      // Every error of the line in one message.
+      {"report --committee logs -o out --call QQ1AB --date 2026-12-06 "
+       "--window 61 --format xml --verbose",
+       "zmtcup report: unknown option --verbose; --call, --date name one "
+       "log's own station; with --committee each log's comes from its own "
+       "records; --window '61' is not a whole number of minutes from 0 to "
+       "60; --format 'xml' is neither html nor json (see zmtcup report "
+       "--help)"},
+      {"report --committee logs -o out --zone 29",
+       "zmtcup report: --zone names one log's own station; with --committee "
+       "each log's comes from its own records (see zmtcup report --help)"},
+      {"report --committee logs -o out --window 2.5",
+       "zmtcup report: --window '2.5' is not a whole number of minutes from "
+       "0 to 60 (see zmtcup report --help)"},
+      {"report a.adi - - --zone north",
+       "zmtcup report: standard input (-) given twice; --zone 'north' is not "
+       "an ITU zone (see zmtcup report --help)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args);

@@ -2,8 +2,8 @@
 # Scores the same logs with the native zmtcup + libStats.so and with the
 # Windows zmtcup.exe + Stats.dll under Wine, and requires the two runs to be
 # byte-identical: standard output, standard error, exit status and every
-# file the plug-in left in the working folder (check report, settings file,
-# Cabrillo log and its insert file).
+# file left in the working folder (check report, settings file, Cabrillo
+# log and its insert file, the report's pages).
 #
 # usage: differential_test.sh NATIVE_BUILD_DIR WIN_BUILD_DIR WORK_DIR
 set -euo pipefail
@@ -117,6 +117,14 @@ run_case check-new-zone with-history check QQ9XYZ --band 10 --mode CW --zone 1 .
 run_case malformed-log with-history score ../../logs/malformed.adi --raw
 run_case missing-log with-history score ../../logs/none.adi
 run_case usage-error with-history score ../../logs/demo.adi --zone north
+run_case report-page with-history report ../../logs/demo.adi -o demo.html
+# (Not --no-history: without the file the plug-in shows a message box per
+# lookup, and a report looks up thousands of times; under Wine each box
+# costs about 40 ms.)
+run_case report-json with-history report ../../logs/demo.adi --format json
+run_case report-committee with-history \
+  report --committee ../../logs/demo.adi ../../logs/qrz.adi ../../logs/malformed.adi \
+  --window 10 -o committee
 
 # The runs must have done their work, not failed alike.
 expect_file() {
@@ -129,9 +137,16 @@ expect_file demo-cabrillo/native/QQ3ZZ.cbr
 expect_file real-qrz-log/native/K0SWE.cbr
 expect_file cabrillo-answered/native/QQ3ZZ_P.cbr
 expect_file history-given/native/QQ3ZZ-ubn.txt
+expect_file report-page/native/demo.html
+expect_file report-committee/native/committee/index.html
+expect_file report-committee/native/committee/check-0001-QQ3ZZ.html
 if ! grep -q '^ADDRESS: Moscow' "$work/cabrillo-answered/native/QQ3ZZ_P.cbr" ||
    ! grep -q 'CLAIMED-SCORE: 97284' "$work/cabrillo-answered/native/QQ3ZZ_P.cbr"; then
   echo "cabrillo-answered: the answers or the claimed score are missing"
+  failures=$((failures + 1))
+fi
+if ! grep -q 'data-score="97284"' "$work/report-page/native/demo.html"; then
+  echo "report-page: the page does not hold the demo log's score"
   failures=$((failures + 1))
 fi
 if ! grep -q 'ZMT CUP 12/6/2026' "$work/locale-c/native.stdout"; then

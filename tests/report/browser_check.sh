@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Writes the report pages (the demo log's operator page, a simulated
-# committee folder's results and check pages) and opens them in headless
-# Chromium through playwright-core, installed from the lock file into the
-# output folder. The screenshots stay in OUT_DIR for a person to look at.
+# Makes the report pages with zmtcup report itself (the demo log's operator
+# page; a simulated committee folder's results and check pages, from
+# fixtures whose expectations page_fixtures works out apart from the
+# report) and opens them in headless Chromium through playwright-core,
+# installed from the lock file into the output folder. The screenshots stay
+# in OUT_DIR for a person to look at.
 #
-# usage: browser_check.sh REPORT_PAGES OUT_DIR
+# usage: browser_check.sh ZMTCUP PAGE_FIXTURES OUT_DIR
 set -euo pipefail
 
-pages=$1 out=$2
+zmtcup=$1 fixtures=$2 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
+examples=$(cd "$here/../../examples" && pwd)
 
 rm -rf "$out"
 mkdir -p "$out/node"
@@ -20,5 +23,23 @@ cp "$here/browser/package.json" "$here/browser/package-lock.json" \
 if locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
   export LC_ALL=ru_RU.UTF-8
 fi
-"$pages" "$out"
+"$fixtures" "$out"
+
+# Each run in a working folder of its own, as a logger's.
+mkdir -p "$out/operator-work" "$out/committee-work"
+(
+  cd "$out/operator-work"
+  history=$examples/Plugins/ZMT_CallHistory.txt
+  "$zmtcup" report "$examples/zmt-cup-demo.adi" --history "$history" \
+    -o ../operator.html
+  "$zmtcup" report "$examples/zmt-cup-demo.adi" --history "$history" \
+    --format json -o ../operator.json
+)
+(
+  cd "$out/committee-work"
+  "$zmtcup" report --committee ../committee-logs \
+    --history ../committee-history.txt -o ../committee
+  "$zmtcup" report --committee ../committee-logs \
+    --history ../committee-history.txt --format json -o ..
+) 2> "$out/committee-warnings.txt"
 node "$out/node/check_pages.js" "$out"

@@ -1,6 +1,7 @@
 #include "cabrillo_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -159,6 +160,72 @@ TEST(ReportLogTest, AdifAndCabrilloOfOneLogReadAlike) {
     EXPECT_EQ(want.ituZone, adif.contacts[i].ituZone);
     EXPECT_EQ(want.region, adif.contacts[i].region);
   }
+}
+
+// What is no log is refused without being read, a Cabrillo log is told
+// however many blank lines come first, and an ADIF log's faults and
+// warnings are zmtcup score's.
+TEST(ReportLogTest, KindsAndFaultsOfFiles) {
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / "zmt-report-kinds").string();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder + "/folder.adi");
+  ASSERT_EQ(0, mkfifo((folder + "/fifo.adi").c_str(), 0666));
+  testing_support::WriteFile(
+      folder + "/late.cbr",
+      std::string(5000, '\n') + Log("QSO: 14025 CW 2026-12-05 1205 QQ1ABC"
+                                    "        599 29     QQ2XYZ        599 "
+                                    "16\r\n"));
+  testing_support::WriteFile(folder + "/warned.adi",
+                             "<CALL:4>QQ1A<BAND:3>20m<MODE:2>CW<EOR>\n");
+  testing_support::WriteFile(folder + "/twice.adi",
+                             "<CALL:4>QQ1A<CALL:4>QQ1B<FREQ:2>14<EOR>\n");
+  struct Case {
+    const char* name;
+    const char* file;
+    bool strict;
+    std::string error;  // empty: read
+  };
+  const Case cases[] = {
+      {"a folder", "folder.adi", false,
+       "folder.adi: cannot be read: it is a folder, not a file"},
+      {"a FIFO", "fifo.adi", false,
+       "fifo.adi: cannot be read: it is not a regular file (a FIFO, a socket "
+       "or a device)"},
+      {"missing", "none.adi", false,
+       "none.adi: cannot be read: No such file or directory"},
+      {"Cabrillo after blank lines", "late.cbr", false, ""},
+      {"a field twice", "twice.adi", false, ""},
+      {"a field twice, strictly", "twice.adi", true,
+       "twice.adi: record 1 (line 1), field CALL: the field appears twice in "
+       "the record"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogReading reading;
+    reading.strict = c.strict;
+    ReportLog log;
+    std::string error;
+    const bool read = ReadReportLog(LogSource{folder + "/" + c.file, c.file},
+                                    reading, &log, &error);
+    EXPECT_EQ(c.error.empty(), read);
+    EXPECT_EQ(c.error, read ? std::string() : error);
+  }
+  ReportLog log;
+  std::string error;
+  ASSERT_TRUE(ReadReportLog(LogSource{folder + "/late.cbr", "late.cbr"}, {},
+                            &log, &error));
+  EXPECT_EQ(LogKind::kCabrillo, log.kind);
+  ASSERT_EQ(1u, log.contacts.size());
+  ASSERT_TRUE(ReadReportLog(LogSource{folder + "/warned.adi", "warned.adi"}, {},
+                            &log, &error));
+  EXPECT_EQ((std::vector<std::string>{
+                "warned.adi: record 1 (line 1), field QSO_DATE: missing; the "
+                "contact is handed over without a date",
+                "warned.adi: record 1 (line 1), field FREQ: missing; the lower "
+                "edge of the band 20m, 14000000 Hz, is handed over"}),
+            log.warnings);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -43,11 +43,11 @@ TEST(CrossCheckTest, SimulatedContestGivesExactlyTheInjectedFaults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const sim::Contest contest = sim::Simulate(c.options);
-    const int faults = c.options.bustedCalls + c.options.droppedContacts +
+    const int faults = 2 * c.options.bustedCalls + c.options.droppedContacts +
                        c.options.wrongExchanges + 2 * c.options.clocksOff +
                        c.options.oneSided;
-    // The generator put in every fault asked for (a clock fault is seen
-    // from both sides).
+    // The generator put in every fault asked for (a busted call and a clock
+    // fault are seen from both sides).
     ASSERT_EQ(static_cast<std::size_t>(faults), contest.expected.size());
 
     const CrossCheck check = CrossCheckLogs(sim::CheckLogs(contest), {});
@@ -57,16 +57,22 @@ TEST(CrossCheckTest, SimulatedContestGivesExactlyTheInjectedFaults) {
         << Listing(contest, contest.expected) << "found:\n"
         << Listing(contest, found);
 
-    // The bust's counterpart is confirmed and knows its call was miscopied.
+    // The two sides of a bust name each other, and the contact that holds
+    // the wrong call is the miscopying side's.
     for (const sim::Expected& e : contest.expected) {
-      if (e.finding != sim::Finding::kBustedCall) continue;
+      if (e.finding != sim::Finding::kBustedByThisLog) continue;
       const ContactVerdict& v = check.verdicts[e.log][e.contact];
       ASSERT_GE(v.partnerContact, 0);
       const ContactVerdict& other =
           check.verdicts[v.partnerLog][v.partnerContact];
-      EXPECT_EQ(Verdict::kConfirmed, other.verdict);
-      EXPECT_TRUE(other.partnerBusted);
+      EXPECT_EQ(Verdict::kBustedCall, other.verdict);
+      EXPECT_EQ(Miscopied::kByOtherLog, other.miscopied);
       EXPECT_EQ(e.log, other.partnerLog);
+      EXPECT_EQ(e.contact, other.partnerContact);
+      const std::string& wrong = contest.logs[e.log].contacts[e.contact].call;
+      const int station = contest.logs[v.partnerLog].station;
+      EXPECT_TRUE(OneEditApart(wrong, contest.stations[station].call));
+      EXPECT_NE(wrong, contest.stations[station].call);
     }
     // A clock fault names the 10 minutes on both sides, with opposite signs.
     for (const sim::Expected& e : contest.expected) {
@@ -95,14 +101,17 @@ CheckContact Make(const Side& s) {
   return c;
 }
 
-// "C" confirmed, "N" not in log, "B" busted call, "T" time shift,
-// "U" unverifiable; "+X" an exchange mismatch beside it.
+// "C" confirmed, "N" not in log, "B" busted call ("B<" miscopied by this
+// log, "B>" by the other), "T" time shift, "U" unverifiable; "+X" an
+// exchange mismatch beside it.
 std::string Codes(const CrossCheck& check, std::size_t log) {
   std::string codes;
   for (const ContactVerdict& v : check.verdicts[log]) {
     if (!codes.empty()) codes += ' ';
     const char* names = "UCNBT";
     codes += names[static_cast<int>(v.verdict)];
+    if (v.miscopied == Miscopied::kByThisLog) codes += '<';
+    if (v.miscopied == Miscopied::kByOtherLog) codes += '>';
     if (v.exchangeMismatch) codes += "+X";
   }
   return codes;
@@ -168,16 +177,31 @@ TEST(CrossCheckTest, RulesOnTwoLogs) {
        {{"QQ1AAA", "20", "CW", "M7", "29", 10}},
        "C",
        "C"},
-      {"A miscopied B's call: busted on A, B confirmed",
+      {"A miscopied B's call: busted on both, A the miscopying side",
        {{"QQ2BXB", "20", "CW", "29", "16", 10}},
        {{"QQ1AAA", "20", "CW", "16", "29", 11}},
-       "B",
-       "C"},
-      {"B miscopied A's call (an extra letter): busted on B",
+       "B<",
+       "B>"},
+      {"B miscopied A's call (an extra letter): busted on both, B miscopied",
        {{"QQ2BBB", "20", "CW", "29", "16", 10}},
        {{"QQ1AAAA", "20", "CW", "16", "29", 10}},
-       "C",
-       "B"},
+       "B>",
+       "B<"},
+      {"a letter dropped from A's call, five minutes apart",
+       {{"QQ2BBB", "20", "CW", "29", "16", 10}},
+       {{"QQ1AA", "20", "CW", "16", "29", 15}},
+       "B>",
+       "B<"},
+      {"both sides of a bust get the exchange test",
+       {{"QQ2BXB", "20", "CW", "29", "61", 10}},
+       {{"QQ1AAA", "20", "CW", "16", "29", 10}},
+       "B<+X",
+       "B>"},
+      {"a call one edit off on another mode is no bust",
+       {{"QQ2BXB", "20", "CW", "29", "16", 10}},
+       {{"QQ1AAA", "20", "SSB", "16", "29", 10}},
+       "U",
+       "N"},
       {"a call one edit off outside the window is no bust",
        {{"QQ2BXB", "20", "CW", "29", "16", 10}},
        {{"QQ1AAA", "20", "CW", "16", "29", 30}},

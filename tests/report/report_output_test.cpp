@@ -201,6 +201,83 @@ TEST(ReportOutputTest, CommitteeJsonListsFindingsAndMalformedLogs) {
   EXPECT_NE(std::string::npos, check.find("not in the log of QQ2BBB"));
 }
 
+// QQ1AAA logged QQ2BXB where QQ2BBB logged QQ1AAA: both check pages list
+// the bust, each saying which side miscopied; the JSON says the same.
+TEST(ReportOutputTest, BustedCallOnBothCheckPages) {
+  CommitteeReport r;
+  r.checkLogs.resize(2);
+  r.checkLogs[0].call = "QQ1AAA";
+  r.checkLogs[1].call = "QQ2BBB";
+  CheckContact a;
+  a.call = "QQ2BXB";
+  a.band = "20";
+  a.mode = "CW";
+  a.hasTime = true;
+  a.time = 46361LL * 86400 + 10 * 3600;
+  a.exchSent = a.exchReceived = "29";
+  CheckContact b = a;
+  b.call = "QQ1AAA";
+  b.time += 60;
+  r.checkLogs[0].contacts = {a};
+  r.checkLogs[1].contacts = {b};
+  r.check = CrossCheckLogs(r.checkLogs, {});
+  for (int i = 0; i < 2; ++i) {
+    CommitteeLog log;
+    log.path = i == 0 ? "a.adi" : "b.adi";
+    log.readable = true;
+    log.call = r.checkLogs[i].call;
+    log.checkLog = i;
+    log.counts = CountVerdicts(r.check.verdicts[i]);
+    r.logs.push_back(log);
+  }
+  EXPECT_EQ(1, r.logs[0].counts.bustedCall);
+  EXPECT_EQ(1, r.logs[1].counts.bustedCall);
+  EXPECT_NE(std::string::npos,
+            CommitteeCheckPage(r, 0).find(
+                "this log miscopied the call: QQ2BXB differs by one "
+                "character from QQ2BBB, whose log has this contact with "
+                "QQ1AAA at 2026-12-05 10:01"));
+  EXPECT_NE(std::string::npos,
+            CommitteeCheckPage(r, 1).find(
+                "QQ1AAA miscopied this log's call: the log of QQ1AAA has "
+                "this contact with QQ2BXB at 2026-12-05 10:00"));
+  const nlohmann::json doc = nlohmann::json::parse(CommitteeJson(r));
+  EXPECT_EQ("thisLog", doc["logs"][0]["findings"][0]["miscopiedBy"]);
+  EXPECT_EQ("QQ1AAA", doc["logs"][0]["findings"][0]["otherLoggedCall"]);
+  EXPECT_EQ("otherLog", doc["logs"][1]["findings"][0]["miscopiedBy"]);
+  EXPECT_EQ("QQ2BXB", doc["logs"][1]["findings"][0]["otherLoggedCall"]);
+}
+
+// A log's warnings on the results page, the first ten of each, and all of
+// them in the JSON.
+TEST(ReportOutputTest, WarningsOfTheLogsAreListed) {
+  CommitteeReport r;
+  r.checkLogs.resize(1);
+  r.checkLogs[0].call = "QQ1AAA";
+  r.check = CrossCheckLogs(r.checkLogs, {});
+  CommitteeLog log;
+  log.path = "logs/a.adi";
+  log.readable = true;
+  log.call = "QQ1AAA";
+  log.checkLog = 0;
+  for (int i = 1; i <= 12; ++i) {
+    log.warnings.push_back("logs/a.adi: record " + std::to_string(i) +
+                           " (line " + std::to_string(i + 1) +
+                           "), field TIME_ON: missing");
+  }
+  r.logs = {log};
+  const std::string page = CommitteeResultsPage(r);
+  EXPECT_NE(std::string::npos,
+            page.find("<tr><td class=\"text\">a.adi</td><td class=\"text "
+                      "wrap\">a.adi: record 10 (line 11), field TIME_ON: "
+                      "missing</td></tr>\n<tr><td class=\"text\">a.adi</td>"
+                      "<td class=\"text\">and 2 more</td></tr>"));
+  EXPECT_EQ(std::string::npos, page.find("record 11 "));
+  const nlohmann::json doc = nlohmann::json::parse(CommitteeJson(r));
+  ASSERT_EQ(12u, doc["logs"][0]["warnings"].size());
+  EXPECT_EQ(log.warnings[11], doc["logs"][0]["warnings"][11]);
+}
+
 }  // namespace
 }  // namespace report
 }  // namespace zmtcup

@@ -222,7 +222,8 @@ struct Builder {
       Entry& e =
           entries[static_cast<std::size_t>(f)][static_cast<std::size_t>(fi)];
       e.contact.call = Bust(e.contact.call);
-      pending.emplace_back(f, fi, Finding::kBustedCall);
+      pending.emplace_back(f, fi, Finding::kBustedByThisLog);
+      pending.emplace_back(o, oi, Finding::kBustedByOtherLog);
     }
     for (int k = 0;
          k < options.droppedContacts && PickClean(&touched, &f, &fi, &o, &oi);
@@ -311,8 +312,10 @@ const char* FindingName(Finding f) {
   switch (f) {
     case Finding::kNotInLog:
       return "not in log";
-    case Finding::kBustedCall:
-      return "busted call";
+    case Finding::kBustedByThisLog:
+      return "busted call, miscopied by this log";
+    case Finding::kBustedByOtherLog:
+      return "busted call, miscopied by the other log";
     case Finding::kExchangeMismatch:
       return "exchange mismatch";
     case Finding::kTimeShift:
@@ -376,7 +379,10 @@ std::vector<Expected> FindingsOf(const report::CrossCheck& check) {
       if (v.verdict == report::Verdict::kNotInLog)
         found.push_back({log, contact, Finding::kNotInLog});
       if (v.verdict == report::Verdict::kBustedCall)
-        found.push_back({log, contact, Finding::kBustedCall});
+        found.push_back({log, contact,
+                         v.miscopied == report::Miscopied::kByOtherLog
+                             ? Finding::kBustedByOtherLog
+                             : Finding::kBustedByThisLog});
       if (v.verdict == report::Verdict::kTimeShift)
         found.push_back({log, contact, Finding::kTimeShift});
       if (v.exchangeMismatch)

@@ -43,7 +43,15 @@ struct Options {
   int oneSided = 1;   // a contact only one side logged, never made
 };
 
-enum class Finding { kNotInLog, kBustedCall, kExchangeMismatch, kTimeShift };
+// A busted call is two findings, one on each side's contact: the side
+// that miscopied the call, and the side whose call was miscopied.
+enum class Finding {
+  kNotInLog,
+  kBustedByThisLog,
+  kBustedByOtherLog,
+  kExchangeMismatch,
+  kTimeShift
+};
 
 // A finding the cross-check must report: the log (an index into
 // Contest::logs) and its contact (from 0, in the final log).

@@ -1,5 +1,5 @@
 // Opens the report pages in headless Chromium and checks what a reader
-// sees against what report_pages worked out apart from the pages: the
+// sees against what page_fixtures worked out apart from the pages: the
 // module's own results text, a direct run's counts and the simulated
 // contest's truth. Saves screenshots of the pages beside them.
 //
@@ -116,17 +116,27 @@ async function checkCommittee(browser) {
   await dark.page.close();
   await page.close();
 
-  let findings = 0;
+  let findings = 0, bustedRows = 0, miscopiedHere = 0;
   for (const name of expected.checkPages) {
     const check = await openPage(browser, path.join(dir, name), 'light');
-    findings += (await check.page.$$('#findings tr.finding')).length;
+    const rows = await check.page.$$eval('#findings tr.finding', (trs) =>
+      trs.map((tr) => [...tr.querySelectorAll('td')].map((td) => td.textContent)));
+    findings += rows.length;
+    const busts = rows.filter((r) => r[5] === 'Busted call');
+    bustedRows += busts.length;
+    miscopiedHere += busts.filter((r) => r[6].startsWith('this log miscopied the call')).length;
     expectEqual(`${name}: no console errors or requests`, [], check.errors);
-    if (findings > 0 && !fs.existsSync(path.join(out, 'check.png'))) {
+    if (rows.length > 0 && !fs.existsSync(path.join(out, 'check.png'))) {
       await check.page.screenshot({ path: path.join(out, 'check.png'), fullPage: true });
+    }
+    if (busts.length > 0 && !fs.existsSync(path.join(out, 'check-busted.png'))) {
+      await check.page.screenshot({ path: path.join(out, 'check-busted.png'), fullPage: true });
     }
     await check.page.close();
   }
   expectEqual('the check pages list every injected fault', expected.findings, findings);
+  expectEqual('a busted call on both logs', expected.bustedRows, bustedRows);
+  expectEqual('one side of each says it miscopied', expected.miscopiedHere, miscopiedHere);
 }
 
 (async () => {
