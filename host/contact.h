@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zmtcup {
 
@@ -22,6 +23,41 @@ struct Contact {
   std::string region;
   std::string band;
 };
+
+// The same contact with its texts seen where others keep them: what a pass
+// over a log hands over (valid until its next record) and what a call of
+// the plug-in copies from.
+struct ContactView {
+  std::string_view call;
+  bool hasTime = false;
+  double days = 0.0;
+  uint32_t frequencyHz = 0;
+  std::string_view mode;
+  std::string_view rstSent;
+  std::string_view rstReceived;
+  std::string_view exchSent;
+  std::string_view exchReceived;
+  int32_t ituZone = 0;
+  std::string_view region;
+  std::string_view band;
+};
+
+inline ContactView ViewOf(const Contact& c) {
+  ContactView view;
+  view.call = c.call;
+  view.hasTime = c.hasTime;
+  view.days = c.days;
+  view.frequencyHz = c.frequencyHz;
+  view.mode = c.mode;
+  view.rstSent = c.rstSent;
+  view.rstReceived = c.rstReceived;
+  view.exchSent = c.exchSent;
+  view.exchReceived = c.exchReceived;
+  view.ituZone = c.ituZone;
+  view.region = c.region;
+  view.band = c.band;
+  return view;
+}
 
 // The own station of a scoring run: what ResetStats0 receives.
 struct OwnStation {
