@@ -8,25 +8,26 @@ namespace zmtcup {
 bool SurveyLogs(const std::vector<LogSource>& sources,
                 const MappingRules& rules, bool strict, LogSurvey* survey,
                 PassPosition* position, std::string* error) {
-  OwnStationFinder finder(rules);
+  OwnStationFinder finder;
   const bool ok = ForEachRecord(
       sources, rules, strict,
       [&](const LogSource& source, LogEntry& entry) {
         ++survey->contacts;
-        finder.Take(entry.fields);
-        const auto zone = entry.fields.find("MY_ITU_ZONE");
-        if (survey->zonePlace.empty() && zone != entry.fields.end() &&
-            !zone->second.empty()) {
+        const AdifRecord& fields = *entry.fields;
+        const RecordLayout& layout = *entry.layout;
+        finder.Take(fields, layout);
+        if (survey->zonePlace.empty() &&
+            !fields.Value(layout.myItuZone).empty()) {
           AdifError place;
           place.record = entry.record;
-          place.line = entry.fieldLines[zone->first];
-          place.field = zone->first;
+          place.line = fields.LineOf(layout.myItuZone);
+          place.field = layout.fields.name(layout.myItuZone);
           const std::string described = DescribeAdifError(place);
           // Without its ": message" tail.
           survey->zonePlace = source.shownName + ": " +
                               described.substr(0, described.size() - 2);
         }
-        const Contact& c = entry.contact;
+        const ContactView& c = entry.contact;
         if (c.hasTime && (!survey->hasDate || c.days < survey->earliest)) {
           survey->hasDate = true;
           survey->earliest = c.days;
@@ -35,7 +36,7 @@ bool SurveyLogs(const std::vector<LogSource>& sources,
           survey->warnings.push_back(std::move(warning));
         }
       },
-      position, error);
+      position, error, false);
   survey->own = finder.Found();
   return ok;
 }
@@ -51,7 +52,7 @@ bool RunScoringPass(const PluginEntryPoints& plugin, const OwnStation& own,
       sources, rules, strict,
       [&](const LogSource& source, LogEntry& entry) {
         ++pass->read;
-        const ContactView c = ViewOf(entry.contact);
+        const ContactView& c = entry.contact;
         const auto named = [&](const WorkedContacts::Place& at) {
           ContactPlace place;
           place.log = sources[at.log].shownName;
