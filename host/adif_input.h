@@ -27,7 +27,7 @@ class AdifWindowViews {
 // memory. Lines are counted over the bytes passed, as they are passed.
 class AdifInput {
  public:
-  static constexpr std::size_t kDefaultWindow = 128 * 1024;
+  static constexpr std::size_t kDefaultWindow = 64 * 1024;
   // Bytes past end() that can always be read (their values are of no use),
   // so that words can be read across the end.
   static constexpr std::size_t kSpare = 16;
