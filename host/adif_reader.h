@@ -10,6 +10,7 @@
 #include "adif_field_set.h"
 #include "adif_input.h"
 #include "adif_record.h"
+#include "adif_tag.h"
 
 namespace zmtcup {
 
@@ -55,22 +56,9 @@ class AdifReader {
   const AdifFields& header() const { return header_; }
 
  private:
-  struct Tag;
-  enum class TagFault {
-    kNone,
-    kNotClosed,
-    kNoName,
-    kNameHolds,
-    kTooManyParts,
-    kMarkWithLength,
-    kLength,
-    kType
-  };
   bool Start(AdifError* error);
   bool ReadHeaderText(AdifError* error);
-  TagFault ReadTag(Tag* tag, std::size_t* resume);
-  static AdifError TagFaultOf(TagFault fault, const Tag& tag);
-  bool ReadField(const Tag& tag, AdifError* error);
+  bool ReadField(const AdifTag& tag, AdifError* error);
   enum class Plain { kNotPlain, kRead, kFailed };
   Plain ReadPlainField(bool* any, std::size_t* lastTagLine, AdifError* error);
   bool ValueShort(std::size_t line, const std::string& name,
