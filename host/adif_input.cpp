@@ -1,77 +1,91 @@
 #include "adif_input.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace zmtcup {
 
-bool AdifInput::Fill() {
-  if (!pending_.empty()) {
-    // Bytes put back are served from the buffer's front once it is used up.
-    const std::size_t count = std::min(pending_.size(), sizeof buffer_);
-    std::memcpy(buffer_, pending_.data(), count);
-    pending_.erase(0, count);
-    at_ = 0;
-    end_ = count;
-    return true;
+const unsigned char AdifInput::kFirstBytes[16] = {0xFF, 0xFF, 0xFF, 0xFF,
+                                                  0xFF, 0xFF, 0xFF, 0xFF};
+
+AdifInput::AdifInput(std::FILE* stream, std::size_t window) : stream_(stream) {
+  Allocate(std::max<std::size_t>(window, 1));
+  at_ = end_ = buffer_.get();
+}
+
+AdifInput::AdifInput(const std::string& bytes) : ended_(true) {
+  Allocate(bytes.size());
+  std::memcpy(buffer_.get(), bytes.data(), bytes.size());
+  at_ = buffer_.get();
+  end_ = at_ + bytes.size();
+}
+
+void AdifInput::Allocate(std::size_t size) {
+  // Zeroed, spare bytes included, so that no byte read is ever undefined.
+  buffer_.reset(new char[size + kSpare]());
+  size_ = size;
+}
+
+bool AdifInput::Refill(std::size_t count) {
+  if (ended_) return false;
+  const std::size_t kept = available();
+  if (views_ != nullptr && (count > size_ || at_ != buffer_.get())) {
+    views_->BeforeWindowMoves();
   }
-  at_ = end_ = 0;
-  if (text_ != nullptr) {
-    const std::size_t count =
-        std::min(text_->size() - textAt_, sizeof buffer_);
-    std::memcpy(buffer_, text_->data() + textAt_, count);
-    textAt_ += count;
-    end_ = count;
-  } else if (stream_ != nullptr) {
-    end_ = std::fread(buffer_, 1, sizeof buffer_, stream_);
-    if (end_ == 0 && std::ferror(stream_)) failed_ = true;
+  if (count > size_) {
+    // A tag or a value longer than the window: widen it, at least twofold
+    // so that a long one costs few copies.
+    std::unique_ptr<char[]> narrow = std::move(buffer_);
+    Allocate(std::max(count, 2 * size_));
+    std::memcpy(buffer_.get(), at_, kept);
+  } else if (kept > 0 && at_ != buffer_.get()) {
+    std::memmove(buffer_.get(), at_, kept);
   }
-  return end_ > 0;
+  at_ = buffer_.get();
+  end_ = at_ + kept;
+  const std::size_t got =
+      std::fread(buffer_.get() + kept, 1, size_ - kept, stream_);
+  end_ += got;
+  if (got == 0) {
+    // At its end, or after a read error, a stream is not asked again.
+    failed_ = std::ferror(stream_) != 0;
+    ended_ = true;
+    return false;
+  }
+  return true;
 }
 
-void AdifInput::Count(const char* from, std::size_t count) {
-  line_ += static_cast<std::size_t>(std::count(from, from + count, '\n'));
+std::size_t AdifInput::Ensure(std::size_t count) {
+  while (available() < count) {
+    // Widen only as far as the bytes that are there, never ahead of them.
+    const std::size_t want =
+        available() + std::min(count - available(), size_);
+    if (!Refill(std::max(want, available() + 1))) break;
+  }
+  return available();
 }
 
-int AdifInput::Get() {
-  if (at_ == end_ && !Fill()) return -1;
-  const char c = buffer_[at_++];
-  if (c == '\n') ++line_;
-  return static_cast<unsigned char>(c);
-}
-
-bool AdifInput::SkipTo(char c) {
+bool AdifInput::SkipAhead(char c) {
   for (;;) {
-    if (at_ == end_ && !Fill()) return false;
-    const char* from = buffer_ + at_;
-    const void* found = std::memchr(from, c, end_ - at_);
-    const std::size_t count =
-        found ? static_cast<const char*>(found) - from : end_ - at_;
-    Count(from, count);
-    at_ += count;
-    if (found) return true;
+    const void* found = std::memchr(at_, c, available());
+    if (found != nullptr) {
+      Advance(static_cast<std::size_t>(static_cast<const char*>(found) - at_));
+      return true;
+    }
+    Advance(available());
+    if (!Refill(1)) return false;
   }
 }
 
-std::size_t AdifInput::Take(std::size_t count, std::string* out) {
+std::size_t AdifInput::TakeAcross(std::size_t count, std::string* out) {
+  if (out != nullptr) out->clear();
   std::size_t taken = 0;
-  while (taken < count) {
-    if (at_ == end_ && !Fill()) break;
-    const std::size_t step = std::min(count - taken, end_ - at_);
-    Count(buffer_ + at_, step);
-    if (out != nullptr) out->append(buffer_ + at_, step);
-    at_ += step;
+  for (;;) {
+    const std::size_t step = std::min(count - taken, available());
+    if (out != nullptr) out->append(at_, step);
+    Advance(step);
     taken += step;
+    if (taken == count || !Refill(1)) return taken;
   }
-  return taken;
-}
-
-void AdifInput::PutBack(const std::string& bytes) {
-  line_ -= static_cast<std::size_t>(
-      std::count(bytes.begin(), bytes.end(), '\n'));
-  // What is left of the buffer goes behind the bytes put back.
-  pending_ = bytes + std::string(buffer_ + at_, end_ - at_) + pending_;
-  at_ = end_ = 0;
 }
 
 }  // namespace zmtcup

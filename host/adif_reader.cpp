@@ -3,56 +3,33 @@
 #include "adif_reader.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cstring>
+
+#include "adif_tag.h"
 
 namespace zmtcup {
 namespace {
 
-std::string Upper(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool AllDigits(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
-}
-
-enum class TagKind { kField, kEndOfHeader, kEndOfRecord, kOther };
-
-// Longest length we accept; longer values cannot be in any log we read.
-constexpr std::size_t kMaxLengthDigits = 9;
-// A tag longer than this is taken as not closed: real tags are short, and
-// the bound keeps a '<' in free text from swallowing the file.
-constexpr std::size_t kMaxTagChars = 4096;
-
-bool StartsWithNoCase(const std::string& text, const char* prefix) {
-  std::size_t i = 0;
-  for (; prefix[i] != '\0'; ++i) {
-    if (i >= text.size() ||
-        std::toupper(static_cast<unsigned char>(text[i])) != prefix[i]) {
-      return false;
-    }
+bool StartsWithNoCase(const char* text, std::size_t size, const char* upper) {
+  for (std::size_t i = 0; upper[i] != '\0'; ++i) {
+    if (i >= size || AsciiUpper(text[i]) != upper[i]) return false;
   }
   return true;
 }
 
 }  // namespace
 
-struct AdifReader::Tag {
-  TagKind kind = TagKind::kOther;
-  std::string name;  // upper case
-  std::string value;
-  std::size_t line = 0;
-  // Everything read after the '<', to be read again when a header's free
-  // text held a '<' that began no tag.
-  std::string consumed;
-};
+AdifReader::AdifReader(AdifInput* input, const AdifFieldSet* wanted,
+                       AdifReadOptions options)
+    : input_(input),
+      wanted_(wanted != nullptr ? wanted : &none_),
+      keepAll_(wanted == nullptr),
+      options_(options),
+      record_(*wanted_, keepAll_) {
+  input_->set_views(&record_);
+}
 
-AdifReader::AdifReader(AdifInput* input, AdifReadOptions options)
-    : input_(input), options_(std::move(options)) {}
+AdifReader::~AdifReader() { input_->set_views(nullptr); }
 
 bool AdifReader::Fail(std::size_t line, std::size_t record,
                       const std::string& field, const std::string& message,
@@ -65,108 +42,41 @@ bool AdifReader::Fail(std::size_t line, std::size_t record,
   return false;
 }
 
-// Reads the tag whose '<' is next; fills `error` with the field and reason
-// (but not the place) when it is malformed.
-bool AdifReader::ReadTag(Tag* tag, AdifError* error) {
-  tag->line = input_->line();
-  input_->Get();  // the '<'
-  std::string& raw = tag->consumed;
-  int c;
-  while ((c = input_->Get()) != -1 && c != '>' && c != '<' &&
-         raw.size() < kMaxTagChars) {
-    raw += static_cast<char>(c);
-  }
-  if (c != '>') {
-    if (c != -1) input_->PutBack(std::string(1, static_cast<char>(c)));
-    error->message = "a tag that is not closed with '>'";
-    return false;
-  }
-  raw += '>';
-  std::vector<std::string> parts(1);
-  for (std::size_t i = 0; i + 1 < raw.size(); ++i) {
-    if (raw[i] == ':') {
-      parts.emplace_back();
-    } else {
-      parts.back() += raw[i];
-    }
-  }
-  const std::string name = Upper(parts[0]);
-  error->field = name;
-  if (name.empty()) {
-    error->field.clear();
-    error->message = "a tag without a field name";
-    return false;
-  }
-  if (name.find_first_of("{},") != std::string::npos) {
-    error->message = "a field name may not hold '{', '}' or ','";
-    return false;
-  }
-  if (parts.size() > 3) {
-    error->message = "a tag holds at most a name, a length and a type";
-    return false;
-  }
-  tag->name = name;
-  if (parts.size() == 1) {
-    tag->kind = name == "EOH"   ? TagKind::kEndOfHeader
-                : name == "EOR" ? TagKind::kEndOfRecord
-                                : TagKind::kOther;
-    return true;
-  }
-  if (name == "EOH" || name == "EOR") {
-    error->message = "<" + name + "> takes no length";
-    return false;
-  }
-  const std::string& length = parts[1];
-  if (!AllDigits(length) || length.size() > kMaxLengthDigits) {
-    error->message = "the length '" + length + "' is not a number of bytes";
-    return false;
-  }
-  if (parts.size() == 3 &&
-      (parts[2].size() != 1 ||
-       !std::isalpha(static_cast<unsigned char>(parts[2][0])))) {
-    error->message = "the type '" + parts[2] + "' is not a single letter";
-    return false;
-  }
-  const std::size_t size = std::stoul(length);
-  const bool keep = !options_.keepField || options_.keepField(name);
-  std::string* value = keep ? &tag->value : nullptr;
-  if (input_->Take(size, value) < size) {
-    if (keep) tag->consumed += tag->value;
-    error->message =
-        input_->failed()
-            ? "the file could not be read to its end"
-            : "the value of " + length + " bytes runs past the end of the file";
-    return false;
-  }
-  tag->kind = TagKind::kField;
-  return true;
+// A fault before the first <EOR> or <EOH> may lie in a header that begins
+// with a tag: it is then the header's.
+bool AdifReader::Place(std::size_t line, const std::string& field,
+                       const std::string& message, AdifError* error) {
+  const std::size_t number =
+      !headerDone_ && HeaderComesFirst() ? 0 : records_ + 1;
+  return Fail(line, number, field, message, error);
 }
 
 bool AdifReader::Start(AdifError* error) {
   started_ = true;
-  std::string head;
-  input_->Take(3, &head);
-  if (head != "\xEF\xBB\xBF") input_->PutBack(head);
-  int c;
-  while ((c = input_->Get()) == ' ' || c == '\t' || c == '\r' || c == '\n') {
+  if (input_->Ensure(3) >= 3 &&
+      std::memcmp(input_->at(), "\xEF\xBB\xBF", 3) == 0) {
+    input_->Advance(3);
   }
-  if (c == -1) return true;
+  for (;;) {
+    if (input_->Ensure(1) == 0) return true;
+    const char c = *input_->at();
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') break;
+    input_->Advance(1);
+  }
   const std::size_t line = input_->line();
-  head.assign(1, static_cast<char>(c));
-  input_->Take(12, &head);
-  input_->PutBack(head);
-  if (StartsWithNoCase(head, "<?XML")) {
+  const std::size_t head = std::min<std::size_t>(input_->Ensure(13), 13);
+  if (StartsWithNoCase(input_->at(), head, "<?XML")) {
     return Fail(line, 0, "", "an ADX (XML) file; only ADI files are read",
                 error);
   }
-  if (StartsWithNoCase(head, "START-OF-LOG:")) {
+  if (StartsWithNoCase(input_->at(), head, "START-OF-LOG:")) {
     return Fail(line, 0, "",
                 "a Cabrillo log, which cannot be scored: its QSO lines carry "
                 "neither the worked station's region nor a member's ITU "
                 "zone; export the log from the logger as ADIF",
                 error);
   }
-  if (c != '<') {
+  if (*input_->at() != '<') {
     if (!ReadHeaderText(error)) return false;
     headerDone_ = true;
   }
@@ -174,47 +84,50 @@ bool AdifReader::Start(AdifError* error) {
 }
 
 // A header that begins with free text: tags in it count only when they are
-// well formed, since the text may hold a '<' of its own.
+// well formed, since the text may hold a '<' of its own. Reading goes on
+// just after a '<' that began no tag.
 bool AdifReader::ReadHeaderText(AdifError* error) {
   for (;;) {
     if (!input_->SkipTo('<')) {
       return Fail(input_->line(), 0, "", "the header does not end with <EOH>",
                   error);
     }
-    Tag tag;
-    AdifError fault;
-    if (!ReadTag(&tag, &fault)) {
-      input_->PutBack(tag.consumed);
+    AdifTag tag;
+    std::size_t resume = 0;
+    if (ReadAdifTag(input_, &tag, &resume) != AdifTagFault::kNone) {
+      input_->Advance(1);
       continue;
     }
-    if (tag.kind == TagKind::kField) header_[tag.name] = tag.value;
-    if (tag.kind == TagKind::kEndOfHeader) return true;
-    if (tag.kind == TagKind::kEndOfRecord) {
-      return Fail(tag.line, 0, "", "<EOR> before the header's <EOH>", error);
+    if (tag.kind != AdifTagKind::kField) {
+      input_->Advance(tag.size, tag.lineEnds);
+      if (tag.kind == AdifTagKind::kEndOfHeader) return true;
+      if (tag.kind == AdifTagKind::kEndOfRecord) {
+        return Fail(tag.line, 0, "", "<EOR> before the header's <EOH>",
+                    error);
+      }
+      continue;
     }
-  }
-}
-
-bool AdifReader::AddField(AdifRecord* item, const Tag& tag,
-                          AdifError* error) {
-  const auto found = item->lines.find(tag.name);
-  if (found != item->lines.end()) {
-    if (options_.strict) {
-      error->message = "the field appears twice in the record";
-      return false;
+    if (!keepAll_ &&
+        wanted_->Find(AdifNameKey::OfPadded(tag.name, tag.nameSize), tag.name,
+                      tag.nameSize) == AdifFieldSet::kNone) {
+      // A value that runs past the end takes the rest of the input with it.
+      input_->Advance(tag.size, tag.lineEnds);
+      input_->Take(tag.valueSize, nullptr);
+      continue;
     }
-    AdifWarning warning;
-    warning.line = tag.line;
-    warning.field = tag.name;
-    warning.message = "the field appears again (first on line " +
-                      std::to_string(found->second) +
-                      "); the last value is used";
-    item->warnings.push_back(warning);
+    // The value of a field that is kept must be there whole: when it runs
+    // past the end the tag was none, and reading goes on after its '<'.
+    const std::size_t whole = tag.size + tag.valueSize;
+    if (input_->Ensure(whole) < whole) {
+      input_->Advance(1);
+      continue;
+    }
+    // The window may have moved: the tag is still at the position.
+    const std::string name = AdifUpperName(input_->at() + 1, tag.nameSize);
+    header_[name].assign(input_->at() + tag.size, tag.valueSize);
+    input_->Advance(tag.size, tag.lineEnds);
+    input_->Advance(tag.valueSize);
   }
-  item->lines[tag.name] = tag.line;
-  const bool keep = !options_.keepField || options_.keepField(tag.name);
-  if (keep) item->fields[tag.name] = tag.value;
-  return true;
 }
 
 // After a fault before the first <EOR> or <EOH> of a log that begins with a
@@ -222,36 +135,118 @@ bool AdifReader::AddField(AdifRecord* item, const Tag& tag,
 // header. Reads on without keeping anything.
 bool AdifReader::HeaderComesFirst() {
   while (input_->SkipTo('<')) {
-    input_->Get();
-    std::string name;
-    int c;
-    while (name.size() < 4 && (c = input_->Get()) != -1 && c != '>' &&
-           c != ':' && c != '<') {
-      name += static_cast<char>(c);
+    input_->Advance(1);
+    char name[4];
+    std::size_t size = 0;
+    while (size < 4 && input_->Ensure(1) > 0) {
+      const char c = *input_->at();
+      input_->Advance(1);
+      if (c == '>' || c == ':' || c == '<') break;
+      name[size++] = c;
     }
-    name = Upper(name);
-    if (name == "EOH") return true;
-    if (name == "EOR") return false;
+    if (IsAdifName(name, size, "EOH")) return true;
+    if (IsAdifName(name, size, "EOR")) return false;
   }
   return false;
 }
 
-bool AdifReader::Next(AdifRecord* record, AdifError* error) {
-  *record = AdifRecord();
+// The field whose tag is at the position, with its value.
+bool AdifReader::ReadField(const AdifTag& tag, AdifError* error) {
+  const AdifRecord::Placed placed =
+      record_.Put(AdifNameKey::OfPadded(tag.name, tag.nameSize), tag.name,
+                  tag.nameSize, tag.line);
+  input_->Advance(tag.size, tag.lineEnds);
+  const bool refused = placed.previousLine != 0 && options_.strict;
+  AdifRecord::Field* field = refused ? nullptr : placed.field;
+  std::size_t taken;
+  if (field == nullptr) {
+    taken = input_->Take(tag.valueSize, nullptr);
+  } else if (input_->available() >= tag.valueSize) {
+    field->value = std::string_view(input_->at(), tag.valueSize);
+    input_->AdvanceOver(tag.valueSize, &field->control);
+    taken = tag.valueSize;
+  } else {
+    taken = input_->Take(tag.valueSize, &field->storage);
+    field->value = field->storage;
+    field->control = false;
+    for (const char c : field->storage) {
+      const unsigned char byte = static_cast<unsigned char>(c);
+      field->control = field->control || byte < 0x20 || byte == 0x7F;
+    }
+  }
+  if (taken < tag.valueSize) {
+    return ValueShort(tag.line, *placed.name, tag.lengthSize, tag.valueSize,
+                      error);
+  }
+  return placed.previousLine == 0 || Repeated(tag.line, placed, error);
+}
+
+// The common tag, <NAME:LENGTH>, with its value, read without detours;
+// anything else is left to the general way (kNotPlain: nothing is read).
+AdifReader::Plain AdifReader::ReadPlainField(bool* any,
+                                             std::size_t* lastTagLine,
+                                             AdifError* error) {
+  AdifTag tag;
+  if (!ReadPlainAdifTag(*input_, &tag)) return Plain::kNotPlain;
+  if (!*any) record_.line = tag.line;
+  *any = true;
+  *lastTagLine = tag.line;
+  const AdifRecord::Placed placed =
+      record_.Put(AdifNameKey::OfPadded(tag.name, tag.nameSize), tag.name,
+                  tag.nameSize, tag.line);
+  input_->Advance(tag.size, 0);
+  if (placed.field != nullptr) {
+    placed.field->value = std::string_view(input_->at(), tag.valueSize);
+    input_->AdvanceOver(tag.valueSize, &placed.field->control);
+  } else {
+    input_->Advance(tag.valueSize);
+  }
+  if (placed.previousLine != 0 && !Repeated(tag.line, placed, error)) {
+    return Plain::kFailed;
+  }
+  return Plain::kRead;
+}
+
+// A field whose value runs past the end of the log.
+bool AdifReader::ValueShort(std::size_t line, const std::string& name,
+                            std::size_t lengthSize, std::size_t valueSize,
+                            AdifError* error) {
+  // The length as its tag wrote it: "012" for 12.
+  const std::string digits = std::to_string(valueSize);
+  const std::string length = std::string(lengthSize - digits.size(), '0') +
+                             digits;
+  return Place(line, name,
+               input_->failed() ? "the file could not be read to its end"
+                                : "the value of " + length +
+                                      " bytes runs past the end of the file",
+               error);
+}
+
+// A field whose name came before in the record: refused when strict,
+// otherwise its value is used, with a warning.
+bool AdifReader::Repeated(std::size_t line, const AdifRecord::Placed& placed,
+                          AdifError* error) {
+  if (options_.strict) {
+    return Place(line, *placed.name, "the field appears twice in the record",
+                 error);
+  }
+  AdifWarning warning;
+  warning.line = line;
+  warning.field = *placed.name;
+  warning.message = "the field appears again (first on line " +
+                    std::to_string(placed.previousLine) +
+                    "); the last value is used";
+  record_.warnings.push_back(std::move(warning));
+  return true;
+}
+
+bool AdifReader::Next(AdifError* error) {
+  record_.Clear();
   error->message.clear();
   if (!started_ && !Start(error)) return false;
   if (ended_) return false;
-  AdifRecord item;
   bool any = false;
   std::size_t lastTagLine = input_->line();
-  // A fault before the first <EOR> or <EOH> may lie in a header that
-  // begins with a tag: it is then the header's.
-  auto place = [&](std::size_t line, const std::string& field,
-                   const std::string& message) {
-    const std::size_t number =
-        !headerDone_ && HeaderComesFirst() ? 0 : records_ + 1;
-    return Fail(line, number, field, message, error);
-  };
   for (;;) {
     if (!input_->SkipTo('<')) {
       if (input_->failed()) {
@@ -259,48 +254,55 @@ bool AdifReader::Next(AdifRecord* record, AdifError* error) {
                     "the file could not be read to its end", error);
       }
       if (any) {
-        return place(lastTagLine, "", "the last record does not end with <EOR>");
+        return Place(lastTagLine, "", "the last record does not end with <EOR>",
+                     error);
       }
       ended_ = true;
       return false;
     }
-    Tag tag;
-    AdifError fault;
-    if (!ReadTag(&tag, &fault)) {
-      return place(tag.line, fault.field, fault.message);
+    const Plain plain = ReadPlainField(&any, &lastTagLine, error);
+    if (plain == Plain::kRead) continue;
+    if (plain == Plain::kFailed) return false;
+    AdifTag tag;
+    std::size_t resume = 0;
+    const AdifTagFault fault = ReadAdifTag(input_, &tag, &resume);
+    if (fault != AdifTagFault::kNone) {
+      const AdifError described = DescribeAdifTagFault(fault, tag);
+      input_->Advance(resume);
+      return Place(tag.line, described.field, described.message, error);
     }
     lastTagLine = tag.line;
     switch (tag.kind) {
-      case TagKind::kField:
-        if (!any) item.line = tag.line;
+      case AdifTagKind::kField:
+        if (!any) record_.line = tag.line;
         any = true;
-        if (!AddField(&item, tag, &fault)) {
-          return place(tag.line, tag.name, fault.message);
-        }
+        if (!ReadField(tag, error)) return false;
         break;
-      case TagKind::kEndOfRecord:
+      case AdifTagKind::kEndOfRecord:
+        input_->Advance(tag.size, tag.lineEnds);
         headerDone_ = true;
         if (any) {
-          item.number = ++records_;
-          for (AdifWarning& warning : item.warnings) {
-            warning.record = item.number;
+          record_.number = ++records_;
+          for (AdifWarning& warning : record_.warnings) {
+            warning.record = record_.number;
           }
-          *record = std::move(item);
           return true;
         }
         break;
-      case TagKind::kEndOfHeader:
+      case AdifTagKind::kEndOfHeader:
+        input_->Advance(tag.size, tag.lineEnds);
         // A header may also begin with a tag: what came before <EOH> is it.
         if (headerDone_) {
           return Fail(tag.line, records_ + 1, "", "<EOH> after the header",
                       error);
         }
-        header_ = std::move(item.fields);
-        item = AdifRecord();
+        header_ = record_.Fields();
+        record_.Clear();
         any = false;
         headerDone_ = true;
         break;
-      case TagKind::kOther:
+      case AdifTagKind::kOther:
+        input_->Advance(tag.size, tag.lineEnds);
         break;
     }
   }
@@ -310,22 +312,10 @@ bool ReadAdif(const std::string& bytes, AdifLog* log, AdifError* error,
               const AdifReadOptions& options) {
   *log = AdifLog();
   AdifInput input(bytes);
-  AdifReader reader(&input, options);
-  AdifRecord record;
-  while (reader.Next(&record, error)) {
-    log->records.push_back(std::move(record.fields));
-  }
+  AdifReader reader(&input, nullptr, options);
+  while (reader.Next(error)) log->records.push_back(reader.record().Fields());
   log->header = reader.header();
   return error->message.empty();
-}
-
-std::string DescribeAdifError(const AdifError& error) {
-  std::string text = error.record == 0
-                         ? std::string("header")
-                         : "record " + std::to_string(error.record);
-  text += " (line " + std::to_string(error.line) + ")";
-  if (!error.field.empty()) text += ", field " + error.field;
-  return text + ": " + error.message;
 }
 
 }  // namespace zmtcup

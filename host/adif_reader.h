@@ -2,17 +2,19 @@
 #define HOST_ADIF_READER_H_
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "adif_error.h"
+#include "adif_field_set.h"
 #include "adif_input.h"
+#include "adif_record.h"
+#include "adif_tag.h"
 
 namespace zmtcup {
 
-// One ADIF record (or the header): field names in upper case, since ADIF
-// names are case-insensitive; values exactly as the file holds them.
+// Fields by upper-case name, values exactly as the file holds them.
 using AdifFields = std::map<std::string, std::string>;
 
 struct AdifLog {
@@ -20,63 +22,62 @@ struct AdifLog {
   std::vector<AdifFields> records;
 };
 
-// Where and why a log could not be read, or what in it deserves a warning.
-// `record` counts from 1; 0 means the header. `field` is empty when the
-// fault is not inside a field.
-struct AdifError {
-  std::size_t record = 0;
-  std::size_t line = 0;
-  std::string field;
-  std::string message;
-};
-using AdifWarning = AdifError;
-
-// One record as the reader hands it over.
-struct AdifRecord {
-  std::size_t number = 0;  // from 1, in log order
-  std::size_t line = 0;    // of its first tag
-  AdifFields fields;
-  std::map<std::string, std::size_t> lines;  // the line of each field's tag
-  std::vector<AdifWarning> warnings;
-};
-
 struct AdifReadOptions {
   // A field repeated inside a record refuses the log; otherwise the last
   // value wins and the record carries a warning.
   bool strict = false;
-  // The fields to keep (upper-case names); null keeps all. Values of the
-  // others are skipped without being held in memory.
-  std::function<bool(const std::string&)> keepField;
 };
 
 // Reads an ADI file (ADIF 3, tag-based; not the XML form ADX) one record at
 // a time: an optional header closed by <EOH>, then records of
 // <NAME:LENGTH[:TYPE]>value fields closed by <EOR>, with lengths counted in
 // bytes. Text between fields is ignored, and so are tags without a length
-// such as <APP_LoTW_EOF>. Only the record being read is held in memory.
+// such as <APP_LoTW_EOF>. Only the record being read is held in memory, and
+// of it only the values of the fields asked for; the others are passed over.
 class AdifReader {
  public:
-  AdifReader(AdifInput* input, AdifReadOptions options);
+  // Keeps the values of the fields of `wanted` (which must outlive the
+  // reader), or of every field when it is null.
+  AdifReader(AdifInput* input, const AdifFieldSet* wanted,
+             AdifReadOptions options);
+  ~AdifReader();
+  AdifReader(const AdifReader&) = delete;
+  AdifReader& operator=(const AdifReader&) = delete;
 
-  // The next record: true with it, false at the end of the log (with an
-  // empty `error->message`) or when the bytes are not such a file.
-  bool Next(AdifRecord* record, AdifError* error);
+  // Reads the next record into record(): true with it, false at the end of
+  // the log (with an empty `error->message`) or when the bytes are not such
+  // a file.
+  bool Next(AdifError* error);
+  // The record last read; its storage is used again by the next one.
+  const AdifRecord& record() const { return record_; }
 
-  // The header's fields; complete once Next has returned a record or the end.
+  // The header's fields that are kept; complete once Next has returned a
+  // record or the end.
   const AdifFields& header() const { return header_; }
 
  private:
-  struct Tag;
   bool Start(AdifError* error);
   bool ReadHeaderText(AdifError* error);
-  bool ReadTag(Tag* tag, AdifError* error);
-  bool AddField(AdifRecord* item, const Tag& tag, AdifError* error);
+  bool ReadField(const AdifTag& tag, AdifError* error);
+  enum class Plain { kNotPlain, kRead, kFailed };
+  Plain ReadPlainField(bool* any, std::size_t* lastTagLine, AdifError* error);
+  bool ValueShort(std::size_t line, const std::string& name,
+                  std::size_t lengthSize, std::size_t valueSize,
+                  AdifError* error);
+  bool Repeated(std::size_t line, const AdifRecord::Placed& placed,
+                AdifError* error);
   bool HeaderComesFirst();
+  bool Place(std::size_t line, const std::string& field,
+             const std::string& message, AdifError* error);
   bool Fail(std::size_t line, std::size_t record, const std::string& field,
             const std::string& message, AdifError* error);
 
   AdifInput* input_;
+  AdifFieldSet none_;  // the set when every field is kept
+  const AdifFieldSet* wanted_;
+  bool keepAll_;
   AdifReadOptions options_;
+  AdifRecord record_;
   AdifFields header_;
   bool started_ = false;
   bool headerDone_ = false;
@@ -84,12 +85,10 @@ class AdifReader {
   std::size_t records_ = 0;
 };
 
-// Reads a whole ADI text at once (for small logs and tests).
+// Reads a whole ADI text at once, keeping every field (for small logs and
+// tests).
 bool ReadAdif(const std::string& bytes, AdifLog* log, AdifError* error,
               const AdifReadOptions& options = AdifReadOptions());
-
-// "record 3 (line 17), field FREQ: ..." for messages.
-std::string DescribeAdifError(const AdifError& error);
 
 }  // namespace zmtcup
 

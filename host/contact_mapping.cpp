@@ -1,92 +1,52 @@
 #include "contact_mapping.h"
 
-#include <cctype>
-
+#include "ascii_case.h"
 #include "logger_names.h"
 #include "ole_days.h"
 
 namespace zmtcup {
 namespace {
 
-std::string Field(const AdifFields& record, const std::string& name) {
-  const auto found = record.find(name);
-  return found == record.end() ? std::string() : found->second;
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view Trimmed(std::string_view text) {
+  const char* first = text.data();
+  const char* end = first + text.size();
+  while (first < end && IsBlank(*first)) ++first;
+  while (end > first && IsBlank(end[-1])) --end;
+  return std::string_view(first, static_cast<std::size_t>(end - first));
 }
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+void AssignUpper(std::string_view text, std::string* out) {
+  out->assign(text.data(), text.size());
+  for (char& c : *out) c = AsciiUpper(c);
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string FirstNotEmpty(const AdifFields& record, const char* preferred,
-                          const char* fallback) {
-  const std::string value = Field(record, preferred);
-  return value.empty() ? Field(record, fallback) : value;
-}
-
-bool Fault(FieldFault* fault, const char* field, const std::string& value,
+bool Fault(FieldFault* fault, const char* field, std::string_view value,
            const char* expected) {
   fault->field = field;
-  fault->message = "'" + value + "' is not " + expected;
+  fault->message = "'" + std::string(value) + "' is not " + expected;
   return false;
 }
 
 }  // namespace
 
-const char* const kMappedFields[] = {
-    "CALL", "QSO_DATE",   "TIME_ON", "FREQ",       "MODE", "SUBMODE",
-    "BAND", "RST_SENT",   "RST_RCVD", "STX_STRING", "STX",  "SRX_STRING",
-    "SRX",  "ITUZ"};
-
-// Of those, the ones the plug-in writes into a line of its own.
-const char* const kSingleLineFields[] = {
-    "CALL",       "MODE", "SUBMODE",    "BAND", "RST_SENT", "RST_RCVD",
-    "STX_STRING", "STX",  "SRX_STRING", "SRX"};
-
-bool MappingReads(const std::string& field, const MappingRules& rules) {
-  for (const char* name : kMappedFields) {
-    if (field == name) return true;
-  }
-  return field == Upper(rules.regionField);
-}
-
-int ControlCharacterIn(const std::string& text) {
-  for (char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) return byte;
-  }
-  return -1;
-}
-
-std::string FieldWithControlCharacter(const AdifFields& record,
-                                      const MappingRules& rules,
+std::size_t FieldWithControlCharacter(const AdifRecord& record,
+                                      const RecordLayout& layout,
                                       unsigned char* byte) {
-  const std::string region = Upper(rules.regionField);
-  for (const auto& field : record) {
-    bool singleLine = field.first == region || field.first == "MY_" + region ||
-                      field.first == "STATION_CALLSIGN" ||
-                      field.first == "OPERATOR";
-    for (const char* name : kSingleLineFields) {
-      singleLine = singleLine || field.first == name;
-    }
-    const int found = singleLine ? ControlCharacterIn(field.second) : -1;
+  for (const std::size_t slot : layout.singleLine) {
+    if (!record.HoldsControl(slot)) continue;
+    const int found = ControlCharacterIn(record.Value(slot));
     if (found >= 0) {
       *byte = static_cast<unsigned char>(found);
-      return field.first;
+      return slot;
     }
   }
-  return std::string();
+  return AdifFieldSet::kNone;
 }
 
-bool ParseFrequencyHz(const std::string& mhz, uint32_t* hz) {
-  const std::string text = Trimmed(mhz);
+bool ParseFrequencyHz(std::string_view mhz, uint32_t* hz) {
+  const std::string_view text = Trimmed(mhz);
   uint64_t value = 0;
   int fractionDigits = -1;  // -1: before the decimal point
   bool anyDigit = false;
@@ -110,10 +70,10 @@ bool ParseFrequencyHz(const std::string& mhz, uint32_t* hz) {
   return true;
 }
 
-bool ParseZone(const std::string& text, int32_t* zone) {
-  const std::string t = Trimmed(text);
+bool ParseZone(std::string_view text, int32_t* zone) {
+  const std::string_view t = Trimmed(text);
   const bool negative = !t.empty() && t[0] == '-';
-  const std::string digits = negative ? t.substr(1) : t;
+  const std::string_view digits = negative ? t.substr(1) : t;
   if (digits.empty() || digits.size() > 3) return false;
   int32_t value = 0;
   for (char c : digits) {
@@ -124,25 +84,26 @@ bool ParseZone(const std::string& text, int32_t* zone) {
   return true;
 }
 
-bool MapRecord(const AdifFields& record, const MappingRules& rules,
-               Contact* contact, FieldFault* fault,
-               std::vector<FieldFault>* warnings) {
+bool MapRecord(const AdifRecord& record, const RecordLayout& layout,
+               MappedContact* mapped, FieldFault* fault,
+               std::vector<FieldFault>* warnings, bool texts) {
   auto warn = [warnings](const char* field, const std::string& message) {
     if (warnings != nullptr) warnings->push_back({field, message});
   };
-  Contact c;
-  c.call = Upper(Trimmed(Field(record, "CALL")));
+  auto value = [&record](std::size_t slot) { return record.Value(slot); };
 
-  const std::string date = Trimmed(Field(record, "QSO_DATE"));
-  const std::string time = Trimmed(Field(record, "TIME_ON"));
+  // What can be at fault first, so that a faulty record changes nothing.
+  bool hasTime = false;
+  double days = 0.0;
+  const std::string_view date = Trimmed(value(layout.qsoDate));
+  const std::string_view time = Trimmed(value(layout.timeOn));
   if (!date.empty()) {
-    if (!OleDaysFromAdif(date, "", &c.days)) {
-      return Fault(fault, "QSO_DATE", date, "a date YYYYMMDD");
+    if (!OleDaysFromAdif(date, time, &days)) {
+      return OleDaysFromAdif(date, "", &days)
+                 ? Fault(fault, "TIME_ON", time, "a time HHMM or HHMMSS")
+                 : Fault(fault, "QSO_DATE", date, "a date YYYYMMDD");
     }
-    if (!OleDaysFromAdif(date, time, &c.days)) {
-      return Fault(fault, "TIME_ON", time, "a time HHMM or HHMMSS");
-    }
-    c.hasTime = true;
+    hasTime = true;
     if (time.empty()) {
       warn("TIME_ON", "missing; the contact is handed over at 00:00");
     }
@@ -150,38 +111,54 @@ bool MapRecord(const AdifFields& record, const MappingRules& rules,
     warn("QSO_DATE", "missing; the contact is handed over without a date");
   }
 
-  const std::string freq = Field(record, "FREQ");
-  if (!Trimmed(freq).empty() && !ParseFrequencyHz(freq, &c.frequencyHz)) {
+  const std::string_view freq = value(layout.freq);
+  const bool noFrequency = Trimmed(freq).empty();
+  uint32_t frequencyHz = 0;
+  if (!noFrequency && !ParseFrequencyHz(freq, &frequencyHz)) {
     return Fault(fault, "FREQ", freq, "a frequency in MHz up to 4294.967295");
   }
 
-  c.mode = LoggerMode(Field(record, "MODE"), Field(record, "SUBMODE"));
-  c.rstSent = Field(record, "RST_SENT");
-  c.rstReceived = Field(record, "RST_RCVD");
-  c.exchSent = FirstNotEmpty(record, "STX_STRING", "STX");
-  c.exchReceived = FirstNotEmpty(record, "SRX_STRING", "SRX");
-
-  const std::string zone = Field(record, "ITUZ");
-  if (!Trimmed(zone).empty() && !ParseZone(zone, &c.ituZone)) {
+  const std::string_view zone = value(layout.ituZone);
+  int32_t ituZone = 0;
+  if (!Trimmed(zone).empty() && !ParseZone(zone, &ituZone)) {
     return Fault(fault, "ITUZ", zone, "an ITU zone");
   }
 
-  c.region = Field(record, Upper(rules.regionField));
-  const std::string band = Trimmed(Field(record, "BAND"));
-  c.band = LoggerBand(band);
-  if (c.band.empty() && c.frequencyHz != 0)
-    c.band = BandOfFrequency(c.frequencyHz);
-  if (Trimmed(freq).empty() && !band.empty()) {
-    c.frequencyHz = LowerEdgeOfBand(band);
-    warn("FREQ", c.frequencyHz != 0
-                     ? "missing; the lower edge of the band " + band + ", " +
-                           std::to_string(c.frequencyHz) +
-                           " Hz, is handed over"
-                     : "missing, and the band '" + band +
+  const std::string_view band = Trimmed(value(layout.band));
+  if (noFrequency && !band.empty()) {
+    frequencyHz = LowerEdgeOfBand(band);
+    const std::string named(band);
+    warn("FREQ", frequencyHz != 0
+                     ? "missing; the lower edge of the band " + named + ", " +
+                           std::to_string(frequencyHz) + " Hz, is handed over"
+                     : "missing, and the band '" + named +
                            "' has no known edge; 0 Hz is handed over");
   }
 
-  *contact = c;
+  ContactView& c = mapped->contact;
+  c = ContactView();
+  c.hasTime = hasTime;
+  c.days = days;
+  c.frequencyHz = frequencyHz;
+  c.ituZone = ituZone;
+  if (!texts) return true;
+  AssignUpper(Trimmed(value(layout.call)), &mapped->call);
+  c.call = mapped->call;
+  mapped->mode = LoggerMode(value(layout.mode), value(layout.submode));
+  c.mode = mapped->mode;
+  c.rstSent = value(layout.rstSent);
+  c.rstReceived = value(layout.rstReceived);
+  const std::string_view stxString = value(layout.stxString);
+  c.exchSent = stxString.empty() ? value(layout.stx) : stxString;
+  const std::string_view srxString = value(layout.srxString);
+  c.exchReceived = srxString.empty() ? value(layout.srx) : srxString;
+  c.region = value(layout.region);
+  mapped->band = LoggerBand(band);
+  // The band of the frequency given, not of the band's edge.
+  if (mapped->band.empty() && !noFrequency && frequencyHz != 0) {
+    mapped->band = BandOfFrequency(frequencyHz);
+  }
+  c.band = mapped->band;
   return true;
 }
 

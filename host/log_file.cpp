@@ -1,7 +1,6 @@
 #include "log_file.h"
 
 #include "host_system.h"
-#include "own_station_in_log.h"
 
 namespace zmtcup {
 namespace {
@@ -13,8 +12,11 @@ std::string Hex(unsigned char byte) {
 
 }  // namespace
 
-LogPass::LogPass(const MappingRules& rules, bool strict)
-    : rules_(rules), strict_(strict) {}
+LogPass::LogPass(const MappingRules& rules, bool strict, bool texts)
+    : layout_(rules), texts_(texts) {
+  options_.strict = strict;
+  entry_.layout = &layout_;
+}
 
 LogPass::~LogPass() {
   reader_.reset();
@@ -24,75 +26,73 @@ LogPass::~LogPass() {
 
 bool LogPass::Open(const std::string& path, const std::string& shownName,
                    std::string* error) {
-  shownName_ = shownName;
   std::string reason;
   file_ = OpenRegularFile(path, &reason);
   if (file_ == nullptr) {
     *error = shownName + ": cannot be read: " + reason;
     return false;
   }
-  input_.reset(new AdifInput(file_));
-  AdifReadOptions options;
-  options.strict = strict_;
-  const MappingRules rules = rules_;
-  options.keepField = [rules](const std::string& field) {
-    return MappingReads(field, rules) || OwnStationFinder::Reads(field, rules);
-  };
-  reader_.reset(new AdifReader(input_.get(), options));
+  Read(file_, shownName);
   return true;
 }
 
-bool LogPass::Next(LogEntry* entry, std::string* error) {
+void LogPass::Read(std::FILE* stream, const std::string& shownName,
+                   std::size_t window) {
+  shownName_ = shownName;
+  input_.reset(new AdifInput(stream, window));
+  reader_.reset(new AdifReader(input_.get(), &layout_.fields, options_));
+  entry_.fields = &reader_->record();
+}
+
+// "LOG.adi: record 3 (line 17), field FREQ: ..." at the line of the field's
+// tag, or of the record when it lacks the field.
+std::string LogPass::Describe(const AdifRecord& record,
+                              const std::string& field,
+                              const std::string& message) const {
+  AdifError at;
+  at.record = record.number;
+  const std::size_t slot = layout_.fields.Find(field);
+  at.line = slot != AdifFieldSet::kNone ? record.LineOf(slot) : record.line;
+  at.field = field;
+  at.message = message;
+  return shownName_ + ": " + DescribeAdifError(at);
+}
+
+bool LogPass::Next(std::string* error) {
   error->clear();
-  AdifRecord record;
   AdifError fault;
-  if (!reader_->Next(&record, &fault)) {
+  if (!reader_->Next(&fault)) {
     if (!fault.message.empty()) {
       *error = shownName_ + ": " + DescribeAdifError(fault);
     }
     return false;
   }
-  *entry = LogEntry();
-  entry->record = record.number;
-  entry->line = record.line;
-  const auto place = [&](const std::string& field) {
-    AdifError at;
-    at.record = record.number;
-    const auto line = record.lines.find(field);
-    at.line = line != record.lines.end() ? line->second : record.line;
-    at.field = field;
-    return at;
-  };
+  const AdifRecord& record = reader_->record();
+  entry_.record = record.number;
+  entry_.line = record.line;
+  entry_.warnings.clear();
   for (const AdifWarning& warning : record.warnings) {
-    entry->warnings.push_back(shownName_ + ": " + DescribeAdifError(warning));
+    entry_.warnings.push_back(shownName_ + ": " + DescribeAdifError(warning));
   }
   unsigned char byte = 0;
-  const std::string broken =
-      FieldWithControlCharacter(record.fields, rules_, &byte);
-  if (!broken.empty()) {
-    AdifError at = place(broken);
-    at.message = "holds the control character " + Hex(byte) +
-                 ", which would break a line of the reports; the log is "
-                 "refused";
-    *error = shownName_ + ": " + DescribeAdifError(at);
+  const std::size_t broken = FieldWithControlCharacter(record, layout_, &byte);
+  if (broken != AdifFieldSet::kNone) {
+    *error = Describe(record, layout_.fields.name(broken),
+                      "holds the control character " + Hex(byte) +
+                          ", which would break a line of the reports; the "
+                          "log is refused");
     return false;
   }
   FieldFault mappingFault;
-  std::vector<FieldFault> notes;
-  if (!MapRecord(record.fields, rules_, &entry->contact, &mappingFault,
-                 &notes)) {
-    AdifError at = place(mappingFault.field);
-    at.message = mappingFault.message;
-    *error = shownName_ + ": " + DescribeAdifError(at);
+  notes_.clear();
+  if (!MapRecord(record, layout_, &mapped_, &mappingFault, &notes_, texts_)) {
+    *error = Describe(record, mappingFault.field, mappingFault.message);
     return false;
   }
-  for (const FieldFault& note : notes) {
-    AdifError at = place(note.field);
-    at.message = note.message;
-    entry->warnings.push_back(shownName_ + ": " + DescribeAdifError(at));
+  entry_.contact = mapped_.contact;
+  for (const FieldFault& note : notes_) {
+    entry_.warnings.push_back(Describe(record, note.field, note.message));
   }
-  entry->fields = std::move(record.fields);
-  entry->fieldLines = std::move(record.lines);
   return true;
 }
 

@@ -6,19 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "adif_input.h"
 #include "adif_reader.h"
 #include "contact.h"
 #include "contact_mapping.h"
+#include "record_layout.h"
 
 namespace zmtcup {
 
-// One record of a log, read and mapped.
+// One record of a log, read and mapped; valid until the pass reads the
+// next, which reuses its storage.
 struct LogEntry {
   std::size_t record = 0;  // from 1 in its file
   std::size_t line = 0;
-  AdifFields fields;  // the fields the mapping and the own station read
-  std::map<std::string, std::size_t> fieldLines;  // the line of each field
-  Contact contact;
+  // The fields the mapping and the own station read, and where each stands.
+  const AdifRecord* fields = nullptr;
+  const RecordLayout* layout = nullptr;
+  ContactView contact;
   // "record 3 (line 17), field FREQ: ..." for each thing worth a warning.
   std::vector<std::string> warnings;
 };
@@ -28,7 +32,9 @@ struct LogEntry {
 // needs without holding it.
 class LogPass {
  public:
-  LogPass(const MappingRules& rules, bool strict);
+  // Without `texts` the contacts' texts are left empty: for a pass that
+  // checks the log and takes its dates only.
+  LogPass(const MappingRules& rules, bool strict, bool texts = true);
   ~LogPass();
   LogPass(const LogPass&) = delete;
   LogPass& operator=(const LogPass&) = delete;
@@ -37,21 +43,33 @@ class LogPass {
   // is refused without being read). `shownName` names it in messages.
   bool Open(const std::string& path, const std::string& shownName,
             std::string* error);
+  // Reads an open stream instead; the caller closes it. `window` is the
+  // size in bytes of the reader's window on it.
+  void Read(std::FILE* stream, const std::string& shownName,
+            std::size_t window = AdifInput::kDefaultWindow);
 
-  // The next record: true with it; false at the end (with an empty
-  // `error`) or with a message that names the file and, for a malformed
-  // log, the record, line and field: "LOG.adi: record 3 (line 17), field
-  // FREQ: ...". A single-line field holding a control character is such a
-  // fault.
-  bool Next(LogEntry* entry, std::string* error);
+  // Reads the next record into entry(): true with it; false at the end
+  // (with an empty `error`) or with a message that names the file and, for
+  // a malformed log, the record, line and field: "LOG.adi: record 3 (line
+  // 17), field FREQ: ...". A single-line field holding a control character
+  // is such a fault.
+  bool Next(std::string* error);
+  LogEntry& entry() { return entry_; }
 
  private:
-  MappingRules rules_;
-  bool strict_;
+  std::string Describe(const AdifRecord& record, const std::string& field,
+                       const std::string& message) const;
+
+  RecordLayout layout_;
+  AdifReadOptions options_;
   std::string shownName_;
-  std::FILE* file_ = nullptr;
+  std::FILE* file_ = nullptr;  // when opened here
   std::unique_ptr<AdifInput> input_;
   std::unique_ptr<AdifReader> reader_;
+  bool texts_;
+  LogEntry entry_;
+  MappedContact mapped_;
+  std::vector<FieldFault> notes_;
 };
 
 }  // namespace zmtcup

@@ -47,16 +47,16 @@ bool LogSources::Prepare(const std::vector<std::string>& names,
 bool ForEachRecord(const std::vector<LogSource>& sources,
                    const MappingRules& rules, bool strict,
                    const std::function<void(const LogSource&, LogEntry&)>& take,
-                   PassPosition* position, std::string* error) {
+                   PassPosition* position, std::string* error,
+                   bool texts) {
   for (const LogSource& source : sources) {
-    LogPass pass(rules, strict);
+    LogPass pass(rules, strict, texts);
     position->log = source.shownName;
     position->record = 0;
     if (!pass.Open(source.path, source.shownName, error)) return false;
-    LogEntry entry;
-    while (pass.Next(&entry, error)) {
-      position->record = entry.record;
-      take(source, entry);
+    while (pass.Next(error)) {
+      position->record = pass.entry().record;
+      take(source, pass.entry());
     }
     if (!error->empty()) return false;
   }

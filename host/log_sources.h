@@ -39,12 +39,15 @@ struct PassPosition {
   std::size_t record = 0;
 };
 
-// Reads every record of the logs in order and hands each to `take`. False
-// with a message naming file, record, line and field at the first fault.
+// Reads every record of the logs in order and hands each to `take`, an
+// element of `sources` with it. False with a message naming file, record,
+// line and field at the first fault. Without `texts` the contacts' texts
+// are left empty.
 bool ForEachRecord(const std::vector<LogSource>& sources,
                    const MappingRules& rules, bool strict,
                    const std::function<void(const LogSource&, LogEntry&)>& take,
-                   PassPosition* position, std::string* error);
+                   PassPosition* position, std::string* error,
+                   bool texts = true);
 
 }  // namespace zmtcup
 

@@ -1,26 +1,39 @@
 #include "logger_names.h"
 
-#include <cctype>
+#include "ascii_case.h"
 
 namespace zmtcup {
 namespace {
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+std::string_view TrimmedBlanks(std::string_view text) {
+  const char* first = text.data();
+  const char* end = first + text.size();
+  while (first < end && (*first == ' ' || *first == '\t')) ++first;
+  while (end > first && (end[-1] == ' ' || end[-1] == '\t')) --end;
+  return std::string_view(first, static_cast<std::size_t>(end - first));
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
+// True when `text` is `upper` in any case.
+bool IsNoCase(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (AsciiUpper(text[i]) != upper[i]) {
+      return false;
+    }
+  }
+  return true;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = AsciiUpper(c);
+  return upper;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = AsciiLower(c);
+  return lower;
 }
 
 struct BandEdges {
@@ -47,23 +60,27 @@ const BandEdges kBands[] = {
 
 }  // namespace
 
-std::string LoggerMode(const std::string& mode, const std::string& submode) {
-  const std::string m = Upper(Trimmed(mode));
-  const std::string s = Upper(Trimmed(submode));
-  if (m == "CW") return "CW";
-  if (m == "SSB" || m == "USB" || m == "LSB") return "SSB";
-  if ((m == "PSK" && s == "PSK63") || m == "PSK63") return "BPSK63";
-  return s.empty() ? m : s;
+std::string LoggerMode(std::string_view mode, std::string_view submode) {
+  const std::string_view m = TrimmedBlanks(mode);
+  const std::string_view s = TrimmedBlanks(submode);
+  if (IsNoCase(m, "CW")) return "CW";
+  if (IsNoCase(m, "SSB") || IsNoCase(m, "USB") || IsNoCase(m, "LSB")) {
+    return "SSB";
+  }
+  if ((IsNoCase(m, "PSK") && IsNoCase(s, "PSK63")) || IsNoCase(m, "PSK63")) {
+    return "BPSK63";
+  }
+  return Upper(s.empty() ? m : s);
 }
 
-std::string LoggerBand(const std::string& band) {
-  const std::string b = Lower(Trimmed(band));
-  if (b.size() < 2 || b.back() != 'm') return b;
-  const std::string number = b.substr(0, b.size() - 1);
-  for (char c : number) {
-    if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.') return b;
+std::string LoggerBand(std::string_view band) {
+  const std::string_view b = TrimmedBlanks(band);
+  // A metre band: digits and points, then an m in either case.
+  bool metres = b.size() >= 2 && AsciiLower(b.back()) == 'm';
+  for (std::size_t i = 0; metres && i + 1 < b.size(); ++i) {
+    metres = (b[i] >= '0' && b[i] <= '9') || b[i] == '.';
   }
-  return number;
+  return Lower(metres ? b.substr(0, b.size() - 1) : b);
 }
 
 std::string BandOfFrequency(uint32_t hz) {
@@ -73,8 +90,8 @@ std::string BandOfFrequency(uint32_t hz) {
   return std::string();
 }
 
-uint32_t LowerEdgeOfBand(const std::string& band) {
-  const std::string b = Lower(Trimmed(band));
+uint32_t LowerEdgeOfBand(std::string_view band) {
+  const std::string b = Lower(TrimmedBlanks(band));
   for (const BandEdges& edges : kBands) {
     if (b == edges.band) return edges.lowHz;
   }

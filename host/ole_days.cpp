@@ -5,7 +5,7 @@
 namespace zmtcup {
 namespace {
 
-bool Digits(const std::string& text, std::size_t from, std::size_t count,
+bool Digits(std::string_view text, std::size_t from, std::size_t count,
             int* value) {
   if (from + count > text.size()) return false;
   int result = 0;
@@ -51,7 +51,7 @@ double OleDays(int y, int m, int d, int seconds) {
 
 }  // namespace
 
-bool OleDaysFromAdif(const std::string& date, const std::string& time,
+bool OleDaysFromAdif(std::string_view date, std::string_view time,
                      double* days) {
   int y, m, d;
   if (date.size() != 8 || !Digits(date, 0, 4, &y) || !Digits(date, 4, 2, &m) ||

@@ -2,6 +2,7 @@
 #define HOST_OLE_DAYS_H_
 
 #include <string>
+#include <string_view>
 
 namespace zmtcup {
 
@@ -11,7 +12,7 @@ namespace zmtcup {
 // From an ADIF date (YYYYMMDD) and time (HHMM or HHMMSS; empty means
 // midnight). Returns false when either is not such a value or names no real
 // date or time of day.
-bool OleDaysFromAdif(const std::string& date, const std::string& time,
+bool OleDaysFromAdif(std::string_view date, std::string_view time,
                      double* days);
 
 // From a date given on the command line as YYYY-MM-DD or YYYYMMDD.

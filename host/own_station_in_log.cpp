@@ -11,32 +11,24 @@ std::string Upper(std::string text) {
   return text;
 }
 
-// Keeps the first non-empty value of `name`.
-void First(const AdifFields& record, const std::string& name,
-           std::string* value, bool* found = nullptr) {
+// Keeps the first non-empty value of a slot.
+void First(const AdifRecord& record, std::size_t slot, std::string* value,
+           bool* found = nullptr) {
   if (!value->empty()) return;
-  const auto at = record.find(name);
-  if (at == record.end() || at->second.empty()) return;
-  *value = at->second;
+  const std::string_view given = record.Value(slot);
+  if (given.empty()) return;
+  value->assign(given.data(), given.size());
   if (found != nullptr) *found = true;
 }
 
 }  // namespace
 
-OwnStationFinder::OwnStationFinder(const MappingRules& rules)
-    : myRegionField_("MY_" + Upper(rules.regionField)) {}
-
-bool OwnStationFinder::Reads(const std::string& field,
-                             const MappingRules& rules) {
-  return field == "STATION_CALLSIGN" || field == "OPERATOR" ||
-         field == "MY_ITU_ZONE" || field == "MY_" + Upper(rules.regionField);
-}
-
-void OwnStationFinder::Take(const AdifFields& record) {
-  First(record, "STATION_CALLSIGN", &stationCallsign_);
-  First(record, "OPERATOR", &operator_);
-  First(record, "MY_ITU_ZONE", &zone_);
-  First(record, myRegionField_, &region_, &hasRegion_);
+void OwnStationFinder::Take(const AdifRecord& record,
+                            const RecordLayout& layout) {
+  First(record, layout.stationCallsign, &stationCallsign_);
+  First(record, layout.operatorCall, &operator_);
+  First(record, layout.myItuZone, &zone_);
+  First(record, layout.myRegion, &region_, &hasRegion_);
 }
 
 LoggedOwnStation OwnStationFinder::Found() const {
@@ -46,13 +38,6 @@ LoggedOwnStation OwnStationFinder::Found() const {
   own.region = region_;
   own.hasRegion = hasRegion_;
   return own;
-}
-
-LoggedOwnStation OwnStationInLog(const AdifLog& log,
-                                 const MappingRules& rules) {
-  OwnStationFinder finder(rules);
-  for (const AdifFields& record : log.records) finder.Take(record);
-  return finder.Found();
 }
 
 }  // namespace zmtcup

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "adif_reader.h"
-#include "contact_mapping.h"
+#include "adif_record.h"
+#include "record_layout.h"
 
 namespace zmtcup {
 
@@ -19,23 +19,17 @@ struct LoggedOwnStation {
   bool hasRegion = false;
 };
 
-// Gathers the own station record by record, as a log is read.
+// Gathers the own station record by record, as a log is read; a record
+// whose values are all found already costs a few tests.
 class OwnStationFinder {
  public:
-  explicit OwnStationFinder(const MappingRules& rules);
-  void Take(const AdifFields& record);
+  void Take(const AdifRecord& record, const RecordLayout& layout);
   LoggedOwnStation Found() const;
 
-  // The fields it reads, so a reader can keep them.
-  static bool Reads(const std::string& field, const MappingRules& rules);
-
  private:
-  std::string myRegionField_;
   std::string stationCallsign_, operator_, zone_, region_;
   bool hasRegion_ = false;
 };
-
-LoggedOwnStation OwnStationInLog(const AdifLog& log, const MappingRules& rules);
 
 }  // namespace zmtcup
 

@@ -1,23 +1,47 @@
 #include "plugin_calls.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace zmtcup {
 namespace {
 
-// The entry points take writable texts; each argument gets a copy of its own.
+// The entry points take writable texts; each argument gets a copy of its
+// own, so whatever the plug-in does with one touches neither the others nor
+// the caller's. The copies of one call share a buffer on the stack, and
+// only a text too long for it takes memory of its own.
 class TextArgs {
  public:
-  char* operator()(const std::string& text) {
-    texts_.emplace_back(text.begin(), text.end());
-    texts_.back().push_back('\0');
-    return texts_.back().data();
+  TextArgs() = default;
+  TextArgs(const TextArgs&) = delete;
+  TextArgs& operator=(const TextArgs&) = delete;
+
+  char* operator()(std::string_view text) {
+    return Copy(text.data(), text.size());
   }
-  char* Empty() { return (*this)(std::string()); }
+  char* Empty() { return Copy("", 0); }
 
  private:
-  std::vector<std::vector<char>> texts_;
+  char* Copy(const char* text, std::size_t length) {
+    const std::size_t size = length + 1;
+    char* copy;
+    if (size <= sizeof local_ - used_) {
+      copy = local_ + used_;
+      used_ += size;
+    } else {
+      long_.emplace_back(new char[size]);
+      copy = long_.back().get();
+    }
+    if (length > 0) std::memcpy(copy, text, length);
+    copy[length] = '\0';
+    return copy;
+  }
+
+  char local_[1024];
+  std::size_t used_ = 0;
+  std::vector<std::unique_ptr<char[]>> long_;
 };
 
 StatsDateTime NullDate() {
@@ -51,8 +75,8 @@ void CallReset(const PluginEntryPoints& plugin, const OwnStation& own,
                     own.zone, 0, 0.0, 0.0, t.Empty(), t(own.region), t.Empty());
 }
 
-bool CallAddData(const PluginEntryPoints& plugin,
-                 const std::string& stationCall, const Contact& c) {
+bool CallAddData(const PluginEntryPoints& plugin, std::string_view stationCall,
+                 const ContactView& c) {
   TextArgs t;
   StatsDateTime time = DateValue(c.hasTime, c.days);
   StatsDateTime unused4 = NullDate(), unused5 = NullDate(),
@@ -67,7 +91,7 @@ bool CallAddData(const PluginEntryPoints& plugin,
 }
 
 int CallRemoveData(const PluginEntryPoints& plugin,
-                   const std::string& stationCall, const Contact& c) {
+                   std::string_view stationCall, const ContactView& c) {
   TextArgs t;
   StatsDateTime time = DateValue(c.hasTime, c.days);
   StatsDateTime unused4 = NullDate(), unused5 = NullDate(),

@@ -2,6 +2,7 @@
 #define HOST_PLUGIN_CALLS_H_
 
 #include <string>
+#include <string_view>
 
 #include "contact.h"
 #include "plugin_entry_points.h"
@@ -17,12 +18,21 @@ void CallReset(const PluginEntryPoints& plugin, const OwnStation& own,
                bool cabrillo);
 
 // AddData0 with the own call sign as the station call; true when stored.
-bool CallAddData(const PluginEntryPoints& plugin,
-                 const std::string& stationCall, const Contact& contact);
+bool CallAddData(const PluginEntryPoints& plugin, std::string_view stationCall,
+                 const ContactView& contact);
+inline bool CallAddData(const PluginEntryPoints& plugin,
+                        std::string_view stationCall, const Contact& contact) {
+  return CallAddData(plugin, stationCall, ViewOf(contact));
+}
 
 // RemoveData0 for a contact taken out of the log; the plug-in's answer.
 int CallRemoveData(const PluginEntryPoints& plugin,
-                   const std::string& stationCall, const Contact& contact);
+                   std::string_view stationCall, const ContactView& contact);
+inline int CallRemoveData(const PluginEntryPoints& plugin,
+                          std::string_view stationCall,
+                          const Contact& contact) {
+  return CallRemoveData(plugin, stationCall, ViewOf(contact));
+}
 
 // GetResult0: the results text and the score it hands back.
 std::string CallGetResult(const PluginEntryPoints& plugin, int* score);

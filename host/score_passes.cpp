@@ -1,34 +1,33 @@
 #include "score_passes.h"
 
-#include <map>
-#include <tuple>
-
 #include "plugin_calls.h"
+#include "worked_contacts.h"
 
 namespace zmtcup {
 
 bool SurveyLogs(const std::vector<LogSource>& sources,
                 const MappingRules& rules, bool strict, LogSurvey* survey,
                 PassPosition* position, std::string* error) {
-  OwnStationFinder finder(rules);
+  OwnStationFinder finder;
   const bool ok = ForEachRecord(
       sources, rules, strict,
       [&](const LogSource& source, LogEntry& entry) {
         ++survey->contacts;
-        finder.Take(entry.fields);
-        const auto zone = entry.fields.find("MY_ITU_ZONE");
-        if (survey->zonePlace.empty() && zone != entry.fields.end() &&
-            !zone->second.empty()) {
+        const AdifRecord& fields = *entry.fields;
+        const RecordLayout& layout = *entry.layout;
+        finder.Take(fields, layout);
+        if (survey->zonePlace.empty() &&
+            !fields.Value(layout.myItuZone).empty()) {
           AdifError place;
           place.record = entry.record;
-          place.line = entry.fieldLines[zone->first];
-          place.field = zone->first;
+          place.line = fields.LineOf(layout.myItuZone);
+          place.field = layout.fields.name(layout.myItuZone);
           const std::string described = DescribeAdifError(place);
           // Without its ": message" tail.
           survey->zonePlace = source.shownName + ": " +
                               described.substr(0, described.size() - 2);
         }
-        const Contact& c = entry.contact;
+        const ContactView& c = entry.contact;
         if (c.hasTime && (!survey->hasDate || c.days < survey->earliest)) {
           survey->hasDate = true;
           survey->earliest = c.days;
@@ -37,7 +36,7 @@ bool SurveyLogs(const std::vector<LogSource>& sources,
           survey->warnings.push_back(std::move(warning));
         }
       },
-      position, error);
+      position, error, false);
   survey->own = finder.Found();
   return ok;
 }
@@ -47,31 +46,33 @@ bool RunScoringPass(const PluginEntryPoints& plugin, const OwnStation& own,
                     const MappingRules& rules, bool strict, ScoringPass* pass,
                     PassPosition* position, std::string* error) {
   *pass = ScoringPass();
-  // The first accepted contact of each call, band and mode.
-  std::map<std::tuple<std::string, std::string, std::string>, ContactPlace>
-      worked;
+  WorkedContacts worked;
   CallReset(plugin, own, cabrillo);
   const bool ok = ForEachRecord(
       sources, rules, strict,
       [&](const LogSource& source, LogEntry& entry) {
         ++pass->read;
-        const Contact& c = entry.contact;
-        ContactPlace place;
-        place.log = source.shownName;
-        place.record = entry.record;
-        place.line = entry.line;
-        place.call = c.call;
+        const ContactView& c = entry.contact;
+        const auto named = [&](const WorkedContacts::Place& at) {
+          ContactPlace place;
+          place.log = sources[at.log].shownName;
+          place.record = at.record;
+          place.line = at.line;
+          place.call = std::string(c.call);
+          return place;
+        };
+        const WorkedContacts::Place here = {
+            static_cast<std::size_t>(&source - sources.data()), entry.record,
+            entry.line};
         if (!CallAddData(plugin, own.call, c)) {
-          pass->refused.push_back(place);
+          pass->refused.push_back(named(here));
           return;
         }
         ++pass->accepted;
-        const auto key = std::make_tuple(c.call, c.band, c.mode);
-        const auto found = worked.find(key);
-        if (found == worked.end()) {
-          worked.emplace(key, place);
-        } else {
-          pass->repeats.push_back({place, found->second, c.band, c.mode});
+        const WorkedContacts::Place* first = worked.FirstOrAdd(c, here);
+        if (first != nullptr) {
+          pass->repeats.push_back({named(here), named(*first),
+                                   std::string(c.band), std::string(c.mode)});
         }
       },
       position, error);

@@ -107,12 +107,11 @@ bool FromCabrillo(const std::string& name, const std::string& bytes,
 std::string CategoryInHeader(std::FILE* file) {
   std::rewind(file);
   std::unique_ptr<AdifInput> input(new AdifInput(file));
-  AdifReadOptions options;
-  options.keepField = IsCategoryField;
-  AdifReader reader(input.get(), options);
-  AdifRecord first;
+  // Every field of the header is kept; the first record's too, which is
+  // all that is read of the records.
+  AdifReader reader(input.get(), nullptr, AdifReadOptions());
   AdifError fault;
-  reader.Next(&first, &fault);
+  reader.Next(&fault);
   for (const auto& field : reader.header())
     if (IsCategoryField(field.first)) return field.second;
   return std::string();
@@ -125,19 +124,20 @@ bool ReadAdifLogs(const std::vector<LogSource>& logs, const LogReading& reading,
   *log = ReportLog();
   for (const LogSource& source : logs)
     log->path += (log->path.empty() ? "" : ", ") + source.shownName;
-  OwnStationFinder finder(reading.rules);
+  OwnStationFinder finder;
   PassPosition reached;
   const bool ok = ForEachRecord(
       logs, reading.rules, reading.strict,
       [&](const LogSource& source, LogEntry& entry) {
-        finder.Take(entry.fields);
-        const auto zone = entry.fields.find("MY_ITU_ZONE");
-        if (log->ownZonePlace.empty() && zone != entry.fields.end() &&
-            !zone->second.empty()) {
+        const AdifRecord& fields = *entry.fields;
+        const RecordLayout& layout = *entry.layout;
+        finder.Take(fields, layout);
+        if (log->ownZonePlace.empty() &&
+            !fields.Value(layout.myItuZone).empty()) {
           AdifError place;
           place.record = entry.record;
-          place.line = entry.fieldLines[zone->first];
-          place.field = zone->first;
+          place.line = fields.LineOf(layout.myItuZone);
+          place.field = layout.fields.name(layout.myItuZone);
           const std::string described = DescribeAdifError(place);
           // Without its ": message" tail.
           log->ownZonePlace = source.shownName + ": " +
@@ -145,7 +145,7 @@ bool ReadAdifLogs(const std::vector<LogSource>& logs, const LogReading& reading,
         }
         for (std::string& warning : entry.warnings)
           log->warnings.push_back(std::move(warning));
-        log->contacts.push_back(std::move(entry.contact));
+        log->contacts.push_back(CopyOf(entry.contact));
       },
       position != nullptr ? position : &reached, error);
   if (!ok) return false;

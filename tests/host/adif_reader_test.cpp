@@ -151,21 +151,21 @@ TEST(AdifReaderTest, RepeatedFieldWarnsAndTheLastValueWins) {
   const std::string input =
       "<CALL:4>QQ1A<EOR>\n<CALL:4>QQ2B\n<COMMENT:1>a\n<comment:1>b<EOR>\n";
   AdifInput bytes(input);
-  AdifReader reader(&bytes, AdifReadOptions());
-  AdifRecord record;
+  AdifReader reader(&bytes, nullptr, AdifReadOptions());
+  const AdifRecord& record = reader.record();
   AdifError error;
-  ASSERT_TRUE(reader.Next(&record, &error));
+  ASSERT_TRUE(reader.Next(&error));
   EXPECT_TRUE(record.warnings.empty());
-  ASSERT_TRUE(reader.Next(&record, &error));
+  ASSERT_TRUE(reader.Next(&error));
   EXPECT_EQ(2u, record.number);
   EXPECT_EQ(2u, record.line);
-  EXPECT_EQ("b", record.fields.at("COMMENT"));
+  EXPECT_EQ("b", record.Fields().at("COMMENT"));
   ASSERT_EQ(1u, record.warnings.size());
   EXPECT_EQ(
       "record 2 (line 4), field COMMENT: the field appears again (first on "
       "line 3); the last value is used",
       DescribeAdifError(record.warnings[0]));
-  EXPECT_FALSE(reader.Next(&record, &error));
+  EXPECT_FALSE(reader.Next(&error));
   EXPECT_EQ("", error.message);
 }
 
@@ -174,14 +174,13 @@ TEST(AdifReaderTest, RepeatedFieldWarnsAndTheLastValueWins) {
 TEST(AdifReaderTest, KeepsOnlyTheFieldsAsked) {
   const std::string input = "<CALL:4>QQ1A<NOTES:10>0123456789<EOR>";
   AdifInput bytes(input);
-  AdifReadOptions options;
-  options.keepField = [](const std::string& name) { return name == "CALL"; };
-  AdifReader reader(&bytes, options);
-  AdifRecord record;
+  AdifFieldSet wanted;
+  wanted.Add("call");
+  AdifReader reader(&bytes, &wanted, AdifReadOptions());
   AdifError error;
-  ASSERT_TRUE(reader.Next(&record, &error));
-  EXPECT_EQ((AdifFields{{"CALL", "QQ1A"}}), record.fields);
-  EXPECT_EQ(1u, record.lines.count("NOTES"));
+  ASSERT_TRUE(reader.Next(&error));
+  EXPECT_EQ((AdifFields{{"CALL", "QQ1A"}}), reader.record().Fields());
+  EXPECT_EQ(1u, reader.record().Lines().count("NOTES"));
 }
 
 TEST(AdifReaderTest, DescribesTheFault) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ole_days.h"
+#include "record_of_fields.h"
 
 namespace zmtcup {
 namespace {
@@ -19,11 +20,20 @@ AdifFields FullRecord() {
           {"STATE", "MA"},     {"CNTY", "MA,Lenin"}};
 }
 
+// Maps a record holding `fields` into a contact of its own.
+bool Map(const AdifFields& fields, const MappingRules& rules, Contact* contact,
+         FieldFault* fault) {
+  const RecordOfFields read(fields, rules);
+  MappedContact mapped;
+  if (!MapRecord(read.record(), read.layout(), &mapped, fault)) return false;
+  *contact = OwnedContact(mapped.contact);
+  return true;
+}
+
 TEST(ContactMappingTest, MapsEveryFieldToItsArgument) {
   Contact c;
   FieldFault fault;
-  ASSERT_TRUE(MapRecord(FullRecord(), MappingRules(), &c, &fault))
-      << fault.message;
+  ASSERT_TRUE(Map(FullRecord(), MappingRules(), &c, &fault)) << fault.message;
   EXPECT_EQ("QQ1ABC", c.call);
   EXPECT_TRUE(c.hasTime);
   EXPECT_EQ(kSixthOfDecember2026 + (9 * 3600 + 5 * 60) / 86400.0, c.days);
@@ -107,7 +117,7 @@ TEST(ContactMappingTest, Variants) {
     rules.regionField = v.regionField;
     Contact c;
     FieldFault fault;
-    ASSERT_TRUE(MapRecord(record, rules, &c, &fault)) << fault.message;
+    ASSERT_TRUE(Map(record, rules, &c, &fault)) << fault.message;
     v.check(c);
   }
 }
@@ -137,7 +147,7 @@ TEST(ContactMappingTest, NamesTheFieldThatCannotBeMapped) {
     record[f.field] = f.value;
     Contact c;
     FieldFault fault;
-    ASSERT_FALSE(MapRecord(record, MappingRules(), &c, &fault));
+    ASSERT_FALSE(Map(record, MappingRules(), &c, &fault));
     EXPECT_EQ(f.field, fault.field);
     EXPECT_EQ(f.message, fault.message);
   }

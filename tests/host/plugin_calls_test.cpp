@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace zmtcup {
 namespace {
@@ -196,6 +198,73 @@ TEST(PluginCallsTest, CheckCarriesTheQuestionAndReturnsBothTexts) {
   EXPECT_EQ(2, answer.result);
   EXPECT_EQ("12345678901234567", answer.expectedExchange);
   EXPECT_EQ("123456789012345678901234567890", answer.multiplierAlert);
+}
+
+// A plug-in that writes into the texts it receives, as the entry points'
+// writable texts allow: what it was given, then what it wrote.
+std::vector<std::string> given;
+int STATS_CALL ScribblingAdd(
+    StatsText stationCall, StatsText call, StatsDateTime*, StatsDateTime*,
+    StatsDateTime*, StatsDateTime*, unsigned, unsigned, StatsText mode,
+    StatsText rstSent, StatsText rstReceived, StatsText exchSent,
+    StatsText exchReceived, StatsText a14, StatsText, StatsText, StatsText,
+    StatsText, StatsText, StatsText, StatsText, StatsText, StatsText, int, int,
+    int, double, double, StatsText, StatsText region, StatsText,
+    StatsText band, StatsText a33) {
+  given.clear();
+  for (char* text : {stationCall, call, mode, rstSent, rstReceived, exchSent,
+                     exchReceived, region, band, a14, a33}) {
+    given.push_back(text);
+    for (char* c = text; *c != '\0'; ++c) *c = '#';
+    text[0] = '#';  // an empty text too, over its end
+  }
+  return 1;
+}
+
+TEST(PluginCallsTest, EachTextIsACopyOfItsOwn) {
+  PluginEntryPoints plugin = Fakes();
+  plugin.addData = ScribblingAdd;
+  Contact c;
+  c.call = "QQ2CD";
+  c.mode = "CW";
+  c.rstSent = "599";
+  c.rstReceived = "579";
+  c.exchSent = "101";
+  c.exchReceived = "123";
+  c.region = "SP";
+  c.band = "20";
+  const std::vector<std::string> kTexts = {"QQ1ABC", "QQ2CD", "CW", "599",
+                                           "579",    "101",   "123", "SP",
+                                           "20",     "",      ""};
+  // What the plug-in wrote reaches neither the contact nor the next call,
+  // nor another argument.
+  for (int call = 0; call < 2; ++call) {
+    SCOPED_TRACE(call);
+    EXPECT_TRUE(CallAddData(plugin, "QQ1ABC", c));
+    EXPECT_EQ(kTexts, given);
+  }
+  EXPECT_EQ("QQ2CD", c.call);
+  EXPECT_EQ("123", c.exchReceived);
+}
+
+// Texts of any length pass whole, however many of them are long.
+TEST(PluginCallsTest, LongTextsPassWhole) {
+  received = Received();
+  Contact c;
+  c.call = std::string(700, 'C');
+  c.mode = "CW";
+  c.rstSent = std::string(5000, '5');
+  c.exchSent = std::string(300, 'S');
+  c.exchReceived = std::string(1024, 'R');
+  c.region = std::string(1023, 'G');
+  EXPECT_TRUE(CallAddData(Fakes(), "QQ1ABC", c));
+  EXPECT_EQ(c.call, received.call);
+  EXPECT_EQ(c.rstSent, received.rstSent);
+  EXPECT_EQ(c.exchSent, received.exchSent);
+  EXPECT_EQ(c.exchReceived, received.exchReceived);
+  EXPECT_EQ(c.region, received.region);
+  EXPECT_EQ("", received.rstReceived);
+  ExpectUnusedTextsEmpty();
 }
 
 TEST(PluginCallsTest, ResultHandsBackTextAndScore) {

@@ -12,6 +12,7 @@
 #include "adif_reader.h"
 #include "contact_mapping.h"
 #include "own_station_in_log.h"
+#include "record_of_fields.h"
 
 namespace zmtcup {
 namespace {
@@ -32,11 +33,22 @@ AdifLog ReadDataFile(const char* name) {
 Contact Map(const AdifFields& record, const char* regionField = "STATE") {
   MappingRules rules;
   rules.regionField = regionField;
-  Contact contact;
+  const RecordOfFields read(record, rules);
+  MappedContact mapped;
   FieldFault fault;
-  EXPECT_TRUE(MapRecord(record, rules, &contact, &fault))
+  EXPECT_TRUE(MapRecord(read.record(), read.layout(), &mapped, &fault))
       << fault.field << ": " << fault.message;
-  return contact;
+  return OwnedContact(mapped.contact);
+}
+
+LoggedOwnStation OwnStationInLog(const AdifLog& log,
+                                 const MappingRules& rules) {
+  OwnStationFinder finder;
+  for (const AdifFields& record : log.records) {
+    const RecordOfFields read(record, rules);
+    finder.Take(read.record(), read.layout());
+  }
+  return finder.Found();
 }
 
 // OLE days of a date at midnight: 2021-01-01 is day 44197.

@@ -55,15 +55,15 @@ int OperatorExpectations(const std::string& out) {
   if (!ForEachRecord(
           sources, {}, false,
           [&](const LogSource&, LogEntry& entry) {
-            const Contact& c = entry.contact;
+            const ContactView& c = entry.contact;
             const bool accepted = CallAddData(folder.entries(), own.call, c);
             if (!c.hasTime) return;
             const int64_t hour = report::SecondsOfOleDays(c.days) / 3600;
             hours.insert(hour);
             if (!accepted) return;
             ++acceptedWithTime;
-            bandBars.emplace(hour, c.band);
-            modeBars.emplace(hour, c.mode);
+            bandBars.emplace(hour, std::string(c.band));
+            modeBars.emplace(hour, std::string(c.mode));
           },
           &position, &error))
     return Fail(error);

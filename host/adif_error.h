@@ -1,0 +1,25 @@
+#ifndef HOST_ADIF_ERROR_H_
+#define HOST_ADIF_ERROR_H_
+
+#include <cstddef>
+#include <string>
+
+namespace zmtcup {
+
+// Where and why a log could not be read, or what in it deserves a warning.
+// `record` counts from 1; 0 means the header. `field` is empty when the
+// fault is not inside a field.
+struct AdifError {
+  std::size_t record = 0;
+  std::size_t line = 0;
+  std::string field;
+  std::string message;
+};
+using AdifWarning = AdifError;
+
+// "record 3 (line 17), field FREQ: ..." for messages.
+std::string DescribeAdifError(const AdifError& error);
+
+}  // namespace zmtcup
+
+#endif  // HOST_ADIF_ERROR_H_

@@ -1,0 +1,66 @@
+#ifndef TESTS_HOST_RECORD_OF_FIELDS_H_
+#define TESTS_HOST_RECORD_OF_FIELDS_H_
+
+#include <string>
+
+#include "adif_input.h"
+#include "adif_reader.h"
+#include "contact.h"
+#include "record_layout.h"
+
+namespace zmtcup {
+
+// A record holding `fields`, read by the reader from a log of that one
+// record with the fields of a run's layout, as a pass reads it.
+class RecordOfFields {
+ public:
+  explicit RecordOfFields(const AdifFields& fields,
+                          const MappingRules& rules = MappingRules())
+      : layout_(rules),
+        text_(Text(fields)),
+        input_(text_),
+        reader_(&input_, &layout_.fields, AdifReadOptions()) {
+    AdifError error;
+    reader_.Next(&error);
+  }
+
+  const AdifRecord& record() const { return reader_.record(); }
+  const RecordLayout& layout() const { return layout_; }
+
+ private:
+  static std::string Text(const AdifFields& fields) {
+    std::string text;
+    for (const auto& field : fields) {
+      text += "<" + field.first + ":" + std::to_string(field.second.size()) +
+              ">" + field.second;
+    }
+    return text + "<EOR>";
+  }
+
+  RecordLayout layout_;
+  std::string text_;
+  AdifInput input_;
+  AdifReader reader_;
+};
+
+// A contact that keeps its own texts.
+inline Contact OwnedContact(const ContactView& view) {
+  Contact c;
+  c.call = std::string(view.call);
+  c.hasTime = view.hasTime;
+  c.days = view.days;
+  c.frequencyHz = view.frequencyHz;
+  c.mode = std::string(view.mode);
+  c.rstSent = std::string(view.rstSent);
+  c.rstReceived = std::string(view.rstReceived);
+  c.exchSent = std::string(view.exchSent);
+  c.exchReceived = std::string(view.exchReceived);
+  c.ituZone = view.ituZone;
+  c.region = std::string(view.region);
+  c.band = std::string(view.band);
+  return c;
+}
+
+}  // namespace zmtcup
+
+#endif  // TESTS_HOST_RECORD_OF_FIELDS_H_
