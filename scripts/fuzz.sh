@@ -16,7 +16,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZMT_FUZZ=ON -DZMT_BUILD_TESTS=OFF -DZMT_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzzers
 
-for name in profile_text call_history entry_points; do
+for name in profile_text call_history entry_points adif_reader; do
   corpus=$root/build-fuzz/corpus/$name
   artifacts=$root/build-fuzz/artifacts/$name
   log=$root/build-fuzz/$name.log

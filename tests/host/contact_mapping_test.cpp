@@ -26,7 +26,7 @@ bool Map(const AdifFields& fields, const MappingRules& rules, Contact* contact,
   const RecordOfFields read(fields, rules);
   MappedContact mapped;
   if (!MapRecord(read.record(), read.layout(), &mapped, fault)) return false;
-  *contact = OwnedContact(mapped.contact);
+  *contact = CopyOf(mapped.contact);
   return true;
 }
 

@@ -38,7 +38,7 @@ Contact Map(const AdifFields& record, const char* regionField = "STATE") {
   FieldFault fault;
   EXPECT_TRUE(MapRecord(read.record(), read.layout(), &mapped, &fault))
       << fault.field << ": " << fault.message;
-  return OwnedContact(mapped.contact);
+  return CopyOf(mapped.contact);
 }
 
 LoggedOwnStation OwnStationInLog(const AdifLog& log,

@@ -43,24 +43,6 @@ class RecordOfFields {
   AdifReader reader_;
 };
 
-// A contact that keeps its own texts.
-inline Contact OwnedContact(const ContactView& view) {
-  Contact c;
-  c.call = std::string(view.call);
-  c.hasTime = view.hasTime;
-  c.days = view.days;
-  c.frequencyHz = view.frequencyHz;
-  c.mode = std::string(view.mode);
-  c.rstSent = std::string(view.rstSent);
-  c.rstReceived = std::string(view.rstReceived);
-  c.exchSent = std::string(view.exchSent);
-  c.exchReceived = std::string(view.exchReceived);
-  c.ituZone = view.ituZone;
-  c.region = std::string(view.region);
-  c.band = std::string(view.band);
-  return c;
-}
-
 }  // namespace zmtcup
 
 #endif  // TESTS_HOST_RECORD_OF_FIELDS_H_
