@@ -2,13 +2,18 @@
 
 namespace zmtcup {
 
+std::string DescribePlace(std::size_t record, std::size_t line,
+                          const std::string& field) {
+  std::string text =
+      record == 0 ? std::string("header") : "record " + std::to_string(record);
+  text += " (line " + std::to_string(line) + ")";
+  if (!field.empty()) text += ", field " + field;
+  return text;
+}
+
 std::string DescribeAdifError(const AdifError& error) {
-  std::string text = error.record == 0
-                         ? std::string("header")
-                         : "record " + std::to_string(error.record);
-  text += " (line " + std::to_string(error.line) + ")";
-  if (!error.field.empty()) text += ", field " + error.field;
-  return text + ": " + error.message;
+  return DescribePlace(error.record, error.line, error.field) + ": " +
+         error.message;
 }
 
 }  // namespace zmtcup

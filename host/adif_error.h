@@ -17,6 +17,11 @@ struct AdifError {
 };
 using AdifWarning = AdifError;
 
+// "record 3 (line 17), field FREQ": where a fault stands; "header (line
+// 2)" before the first record, without ", field" outside a field.
+std::string DescribePlace(std::size_t record, std::size_t line,
+                          const std::string& field);
+
 // "record 3 (line 17), field FREQ: ..." for messages.
 std::string DescribeAdifError(const AdifError& error);
 

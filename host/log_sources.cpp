@@ -35,8 +35,8 @@ bool LogSources::Prepare(const std::vector<std::string>& names,
     ok = ok && !std::ferror(stdin);
     if (out != nullptr) ok = std::fclose(out) == 0 && ok;
     if (!ok) {
-      *error = "standard input cannot be kept for the run in " + spool_ +
-               ": " + (errno != 0 ? std::strerror(errno) : "a read failed");
+      *error = "standard input cannot be kept for the run in " + spool_ + ": " +
+               (errno != 0 ? std::strerror(errno) : "a read failed");
       return false;
     }
     sources_.push_back({spool_, "standard input"});
@@ -47,8 +47,7 @@ bool LogSources::Prepare(const std::vector<std::string>& names,
 bool ForEachRecord(const std::vector<LogSource>& sources,
                    const MappingRules& rules, bool strict,
                    const std::function<void(const LogSource&, LogEntry&)>& take,
-                   PassPosition* position, std::string* error,
-                   bool texts) {
+                   PassPosition* position, std::string* error, bool texts) {
   for (const LogSource& source : sources) {
     LogPass pass(rules, strict, texts);
     position->log = source.shownName;
@@ -61,6 +60,15 @@ bool ForEachRecord(const std::vector<LogSource>& sources,
     if (!error->empty()) return false;
   }
   return true;
+}
+
+std::string OwnZonePlace(const LogSource& source, const LogEntry& entry) {
+  const AdifRecord& fields = *entry.fields;
+  const RecordLayout& layout = *entry.layout;
+  if (fields.Value(layout.myItuZone).empty()) return std::string();
+  return source.shownName + ": " +
+         DescribePlace(entry.record, fields.LineOf(layout.myItuZone),
+                       layout.fields.name(layout.myItuZone));
 }
 
 }  // namespace zmtcup

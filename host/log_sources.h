@@ -49,6 +49,10 @@ bool ForEachRecord(const std::vector<LogSource>& sources,
                    PassPosition* position, std::string* error,
                    bool texts = true);
 
+// "LOG.adi: record 3 (line 17), field MY_ITU_ZONE" when the record gives
+// the own station's zone, else empty: where a message about the zone points.
+std::string OwnZonePlace(const LogSource& source, const LogEntry& entry);
+
 }  // namespace zmtcup
 
 #endif  // HOST_LOG_SOURCES_H_

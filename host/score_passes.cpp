@@ -13,20 +13,9 @@ bool SurveyLogs(const std::vector<LogSource>& sources,
       sources, rules, strict,
       [&](const LogSource& source, LogEntry& entry) {
         ++survey->contacts;
-        const AdifRecord& fields = *entry.fields;
-        const RecordLayout& layout = *entry.layout;
-        finder.Take(fields, layout);
-        if (survey->zonePlace.empty() &&
-            !fields.Value(layout.myItuZone).empty()) {
-          AdifError place;
-          place.record = entry.record;
-          place.line = fields.LineOf(layout.myItuZone);
-          place.field = layout.fields.name(layout.myItuZone);
-          const std::string described = DescribeAdifError(place);
-          // Without its ": message" tail.
-          survey->zonePlace = source.shownName + ": " +
-                              described.substr(0, described.size() - 2);
-        }
+        finder.Take(*entry.fields, *entry.layout);
+        if (survey->zonePlace.empty())
+          survey->zonePlace = OwnZonePlace(source, entry);
         const ContactView& c = entry.contact;
         if (c.hasTime && (!survey->hasDate || c.days < survey->earliest)) {
           survey->hasDate = true;

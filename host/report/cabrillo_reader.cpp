@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "adif_error.h"
+
 namespace zmtcup {
 namespace report {
 namespace {
@@ -206,12 +208,8 @@ bool ReadCabrillo(const std::string& bytes, CabrilloLog* log,
 }
 
 std::string DescribeCabrilloError(const CabrilloError& error) {
-  std::string text = error.record == 0
-                         ? std::string("header")
-                         : "record " + std::to_string(error.record);
-  text += " (line " + std::to_string(error.line) + ")";
-  if (!error.field.empty()) text += ", field " + error.field;
-  return text + ": " + error.message;
+  return DescribePlace(error.record, error.line, error.field) + ": " +
+         error.message;
 }
 
 }  // namespace report

@@ -129,20 +129,9 @@ bool ReadAdifLogs(const std::vector<LogSource>& logs, const LogReading& reading,
   const bool ok = ForEachRecord(
       logs, reading.rules, reading.strict,
       [&](const LogSource& source, LogEntry& entry) {
-        const AdifRecord& fields = *entry.fields;
-        const RecordLayout& layout = *entry.layout;
-        finder.Take(fields, layout);
-        if (log->ownZonePlace.empty() &&
-            !fields.Value(layout.myItuZone).empty()) {
-          AdifError place;
-          place.record = entry.record;
-          place.line = fields.LineOf(layout.myItuZone);
-          place.field = layout.fields.name(layout.myItuZone);
-          const std::string described = DescribeAdifError(place);
-          // Without its ": message" tail.
-          log->ownZonePlace = source.shownName + ": " +
-                              described.substr(0, described.size() - 2);
-        }
+        finder.Take(*entry.fields, *entry.layout);
+        if (log->ownZonePlace.empty())
+          log->ownZonePlace = OwnZonePlace(source, entry);
         for (std::string& warning : entry.warnings)
           log->warnings.push_back(std::move(warning));
         log->contacts.push_back(CopyOf(entry.contact));
