@@ -1,9 +1,8 @@
 #include <cctype>
 #include <cstdio>
 #include <new>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "code_page.h"
 #include "commands.h"
@@ -46,12 +45,6 @@ std::string Upper(std::string text) {
   return text;
 }
 
-int Fail(const std::string& message) {
-  std::string ignored;
-  WriteText(stderr, message + "\n", &ignored);
-  return kExitFailure;
-}
-
 int Check(const CommonOptions& common, const CheckOptions& options,
           PassPosition* position);
 
@@ -62,9 +55,9 @@ int RunCheck(const CommonOptions& common, const CheckOptions& options) {
   try {
     return Check(common, options, &position);
   } catch (const std::bad_alloc&) {
-    return Fail("zmtcup: out of memory after record " +
-                std::to_string(position.record) + " of " + position.log +
-                "; the run is abandoned");
+    return Fail(kExitFailure, "zmtcup: out of memory after record " +
+                                  std::to_string(position.record) + " of " +
+                                  position.log + "; the run is abandoned");
   }
 }
 
@@ -76,7 +69,8 @@ int Check(const CommonOptions& common, const CheckOptions& options,
   rules.regionField = common.regionField;
   LogSources logs;
   std::string error;
-  if (!logs.Prepare(options.logs, &error)) return Fail("zmtcup: " + error);
+  if (!logs.Prepare(options.logs, &error))
+    return Fail(kExitFailure, "zmtcup: " + error);
   // Each log is read whole before anything is loaded: its own call is the
   // station call of its contacts.
   std::vector<std::string> stationCalls;
@@ -84,15 +78,16 @@ int Check(const CommonOptions& common, const CheckOptions& options,
     LogSurvey survey;
     if (!SurveyLogs({source}, rules, common.strict, &survey, position,
                     &error)) {
-      return Fail("zmtcup: " + error);
+      return Fail(kExitFailure, "zmtcup: " + error);
     }
     stationCalls.push_back(survey.own.call);
   }
   PluginLibrary plugin;
-  if (!LoadPlugin(common, &plugin, &error)) return Fail("zmtcup: " + error);
+  if (!LoadPlugin(common, &plugin, &error))
+    return Fail(kExitFailure, "zmtcup: " + error);
   WorkingFolder folder;
   if (!folder.Enter(common, &error) || !folder.PrepareHistory(common, &error)) {
-    return Fail("zmtcup check: " + error);
+    return Fail(kExitFailure, "zmtcup check: " + error);
   }
 
   CheckAnswer answer;
@@ -109,7 +104,7 @@ int Check(const CommonOptions& common, const CheckOptions& options,
                 CallAddData(plugin.entries(), stationCall, entry.contact);
               },
               position, &error)) {
-        return Fail("zmtcup: " + error);
+        return Fail(kExitFailure, "zmtcup: " + error);
       }
     }
     answer = CallCheck(plugin.entries(), Upper(options.call),
@@ -139,13 +134,14 @@ int Check(const CommonOptions& common, const CheckOptions& options,
     if (answer.result == 2) text += "message: " + answer.multiplierAlert + "\n";
     text = ForOutput(text, common.output);
   }
-  const bool written = common.output == OutputForm::kRaw &&
-                               common.format == OutputFormat::kText
-                           ? WriteBytes(stdout, text, &error)
-                           : WriteText(stdout, text, &error);
+  const bool written =
+      common.output == OutputForm::kRaw && common.format == OutputFormat::kText
+          ? WriteBytes(stdout, text, &error)
+          : WriteText(stdout, text, &error);
   if (!written) {
-    return Fail("zmtcup: the answer could not be written to standard output: " +
-                error);
+    return Fail(
+        kExitFailure,
+        "zmtcup: the answer could not be written to standard output: " + error);
   }
   return kExitOk;
 }

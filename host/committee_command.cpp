@@ -20,16 +20,6 @@
 namespace zmtcup {
 namespace {
 
-void Tell(const std::string& message) {
-  std::string ignored;
-  WriteText(stderr, message + "\n", &ignored);
-}
-
-int Fail(int status, const std::string& message) {
-  Tell(message);
-  return status;
-}
-
 // The logs named on the command line: a file is a log, a folder gives its
 // logs by name. Each is named in messages and pages as the user named it
 // and read by its absolute path, since the run works in --dir.

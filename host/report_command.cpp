@@ -20,16 +20,6 @@
 namespace zmtcup {
 namespace {
 
-void Tell(const std::string& message) {
-  std::string ignored;
-  WriteText(stderr, message + "\n", &ignored);
-}
-
-int Fail(int status, const std::string& message) {
-  Tell(message);
-  return status;
-}
-
 // What zmtcup score would take from the same logs for the own station.
 LogSurvey SurveyOf(const report::ReportLog& log) {
   LogSurvey survey;

@@ -11,10 +11,10 @@
 #include "own_station_choice.h"
 #include "plugin_session.h"
 #include "results_table.h"
+#include "score_checks.h"
 #include "score_passes.h"
 #include "score_report.h"
 #include "setup_answers.h"
-#include "score_checks.h"
 #include "working_folder.h"
 
 namespace zmtcup {
@@ -31,28 +31,17 @@ class ScoreRun {
     try {
       return Score();
     } catch (const std::bad_alloc&) {
-      const std::string where =
-          position_.log.empty()
-              ? std::string()
-              : " after record " + std::to_string(position_.record) + " of " +
-                    position_.log;
-      return Fail(kExitFailure, "zmtcup: out of memory" + where +
-                                    "; the run is abandoned");
+      const std::string where = position_.log.empty()
+                                    ? std::string()
+                                    : " after record " +
+                                          std::to_string(position_.record) +
+                                          " of " + position_.log;
+      return Fail(kExitFailure,
+                  "zmtcup: out of memory" + where + "; the run is abandoned");
     }
   }
 
  private:
-  // A line on standard error.
-  static void Tell(const std::string& message) {
-    std::string ignored;
-    WriteText(stderr, message + "\n", &ignored);
-  }
-
-  static int Fail(int status, const std::string& message) {
-    Tell(message);
-    return status;
-  }
-
   bool ReadAnswers(std::string* error) {
     if (!options_.headerFile.empty()) {
       std::string reason;
@@ -99,13 +88,14 @@ class ScoreRun {
     if (!logs.Prepare(options_.logs, &error)) {
       return Fail(kExitFailure, "zmtcup: " + error);
     }
-    if (!ReadAnswers(&error)) return Fail(kExitFailure, "zmtcup score: " + error);
+    if (!ReadAnswers(&error))
+      return Fail(kExitFailure, "zmtcup score: " + error);
 
     // The whole log is read and checked before anything is loaded or
     // written; the own station and the date come from this pass.
     LogSurvey survey;
-    if (!SurveyLogs(logs.sources(), rules_, common_.strict, &survey,
-                    &position_, &error)) {
+    if (!SurveyLogs(logs.sources(), rules_, common_.strict, &survey, &position_,
+                    &error)) {
       return Fail(kExitFailure, "zmtcup: " + error);
     }
     for (const std::string& warning : survey.warnings) {
@@ -152,9 +142,9 @@ class ScoreRun {
                           " cannot take the setup dialog's answers (it does "
                           "not export AnswerSetupDialog0)");
         }
-        if (!RunScoringPass(plugin.entries(), report_.own, true,
-                            logs.sources(), rules_, common_.strict, &pass,
-                            &position_, &error)) {
+        if (!RunScoringPass(plugin.entries(), report_.own, true, logs.sources(),
+                            rules_, common_.strict, &pass, &position_,
+                            &error)) {
           return Fail(kExitFailure, "zmtcup: " + error);
         }
       }
@@ -187,9 +177,10 @@ class ScoreRun {
                              ? WriteBytes(stdout, out, &error)
                              : WriteText(stdout, out, &error);
     if (!written) {
-      failures.push_back("the results could not be written to standard "
-                         "output: " +
-                         error);
+      failures.push_back(
+          "the results could not be written to standard "
+          "output: " +
+          error);
     }
     for (const std::string& failure : failures) Tell("zmtcup: " + failure);
     return failures.empty() ? kExitOk : kExitFailure;
