@@ -2,24 +2,23 @@
 
 #include <cstdio>
 
+#include "common/split_mix.h"
+
 namespace bench {
 namespace {
 
-// splitmix64: the same numbers on every platform and compiler.
+// The same numbers on every platform and compiler.
 class Numbers {
  public:
-  explicit Numbers(uint64_t seed) : state_(seed) {}
-  uint64_t Next() {
-    uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
+  explicit Numbers(uint64_t seed) : numbers_(seed) {}
+  uint64_t Next() { return numbers_.Next(); }
+  std::size_t Below(std::size_t n) {
+    return static_cast<std::size_t>(Next() % n);
   }
-  std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
   bool Percent(unsigned p) { return Next() % 100 < p; }
 
  private:
-  uint64_t state_;
+  stats::SplitMix64 numbers_;
 };
 
 const char* const kPrefixes[] = {"QQ", "RA", "UA", "RV", "RW", "RZ",
@@ -85,8 +84,8 @@ GeneratedLog GenerateLog(std::size_t count, uint64_t seed) {
   std::vector<Station> members;
   for (std::size_t i = 0; i < kHistoryLines; ++i) {
     Station s{CallSign(&n), std::to_string(i + 1),
-              static_cast<int32_t>(1 + n.Below(90)), "R" + Padded(
-                  static_cast<int>(n.Below(80)), 2)};
+              static_cast<int32_t>(1 + n.Below(90)),
+              "R" + Padded(static_cast<int>(n.Below(80)), 2)};
     log.members.emplace_back(s.call, s.memberNumber);
     members.push_back(s);
   }
@@ -97,10 +96,9 @@ GeneratedLog GenerateLog(std::size_t count, uint64_t seed) {
     if (n.Percent(25)) {
       stations.push_back(members[n.Below(members.size())]);
     } else {
-      stations.push_back(Station{CallSign(&n), "",
-                                 static_cast<int32_t>(1 + n.Below(90)),
-                                 "R" + Padded(static_cast<int>(n.Below(80)),
-                                              2)});
+      stations.push_back(
+          Station{CallSign(&n), "", static_cast<int32_t>(1 + n.Below(90)),
+                  "R" + Padded(static_cast<int>(n.Below(80)), 2)});
     }
   }
 
@@ -157,8 +155,8 @@ std::string AdifText(const GeneratedLog& log) {
     text += ":" + std::to_string(value.size()) + ">" + value;
   };
   for (const zmtcup::Contact& c : log.contacts) {
-    const int64_t second = static_cast<int64_t>(
-        (c.days - kContestStart) * 86400.0 + 0.5);
+    const int64_t second =
+        static_cast<int64_t>((c.days - kContestStart) * 86400.0 + 0.5);
     // 2026-12-05 12:00:00 plus the seconds; the contest ends on the 7th.
     const int64_t total = 12 * 3600 + second;
     const int64_t day = 5 + total / 86400;

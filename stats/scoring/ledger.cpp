@@ -6,15 +6,14 @@
 #include <functional>
 #include <string_view>
 
+#include "common/split_mix.h"
+
 namespace stats {
 namespace {
 
 // Folds `value` into `hash`, spreading every bit (splitmix64's finish).
 uint64_t Mix(uint64_t hash, uint64_t value) {
-  uint64_t z = hash + value + 0x9e3779b97f4a7c15ull;
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-  return z ^ (z >> 31);
+  return SplitMixFinish(hash + value + kSplitMixStep);
 }
 
 uint64_t HashText(uint64_t hash, const std::string& text) {
@@ -119,7 +118,8 @@ bool Ledger::Store(QsoRecord record) {
 void Ledger::Index(uint32_t slot) {
   const QsoRecord& record = slots_[slot];
   const Keys& keys = keys_[slot];
-  if (!std::isnan(record.time.days)) byIdentity_.Insert(identities_[slot], slot);
+  if (!std::isnan(record.time.days))
+    byIdentity_.Insert(identities_[slot], slot);
   byContact_.Insert(ContactHash(record.call, record.band, record.mode), slot);
   memberCounts_.Add(Pair(keys.band, keys.member));
   zoneCounts_.Add(Pair(keys.band, keys.ituZone));

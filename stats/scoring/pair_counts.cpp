@@ -1,12 +1,11 @@
 #include "scoring/pair_counts.h"
 
+#include "common/split_mix.h"
+
 namespace stats {
 
 std::size_t PairCounts::Home(uint64_t pair) const {
-  uint64_t z = pair + 0x9e3779b97f4a7c15ull;
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-  return static_cast<std::size_t>(z ^ (z >> 31)) & mask_;
+  return static_cast<std::size_t>(SplitMixFinish(pair + kSplitMixStep)) & mask_;
 }
 
 void PairCounts::Add(uint64_t pair) {

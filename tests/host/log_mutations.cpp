@@ -42,29 +42,48 @@ std::vector<FieldTag> FieldTags(const std::string& log) {
   return tags;
 }
 
-const char* const kStrays[] = {
-    "<EOH>",  "<EOR>",      "<eor>",        "<Eoh>",  "<EOH:0>", "<EOR:1:S>",
-    "<APP_X>", "<>",        "<:3>abc",      "<A{B:1>x", "<CALL:1:NN>Q",
-    "<CALL:1:2:3>Q", "<CALL:x>Q", "<CALL:>",  "<CALL:0>", "<call:4>QQ9Z",
-    "<comment:3>a<b", "<EOR",   ">",          "<<",      "<CALL:1234567890>Q",
-    "<MY_ITU_ZONE:2>xx", "<ITUZ:4>east", "<FREQ:5>14,02", "<QSO_DATE:4>2026",
-    "<TIME_ON:3>099", "<BAND:3>20M", "<FREQ:0>", "<STATION_CALLSIGN:3>qq1"};
+const char* const kStrays[] = {"<EOH>",
+                               "<EOR>",
+                               "<eor>",
+                               "<Eoh>",
+                               "<EOH:0>",
+                               "<EOR:1:S>",
+                               "<APP_X>",
+                               "<>",
+                               "<:3>abc",
+                               "<A{B:1>x",
+                               "<CALL:1:NN>Q",
+                               "<CALL:1:2:3>Q",
+                               "<CALL:x>Q",
+                               "<CALL:>",
+                               "<CALL:0>",
+                               "<call:4>QQ9Z",
+                               "<comment:3>a<b",
+                               "<EOR",
+                               ">",
+                               "<<",
+                               "<CALL:1234567890>Q",
+                               "<MY_ITU_ZONE:2>xx",
+                               "<ITUZ:4>east",
+                               "<FREQ:5>14,02",
+                               "<QSO_DATE:4>2026",
+                               "<TIME_ON:3>099",
+                               "<BAND:3>20M",
+                               "<FREQ:0>",
+                               "<STATION_CALLSIGN:3>qq1"};
 
-const char* const kStarts[] = {
-    "\xEF\xBB\xBF", " \r\n\t",  "<?xml version=\"1.0\"?>\n",
-    "START-OF-LOG: 3.0\r\n",    "Made by a < b program <b>\n",
-    "Header <PROGRAMID:4>test\n<EOH>\n", "<ADIF_VER:5>3.1.4<EOH>\n",
-    "x<EOH>"};
+const char* const kStarts[] = {"\xEF\xBB\xBF",
+                               " \r\n\t",
+                               "<?xml version=\"1.0\"?>\n",
+                               "START-OF-LOG: 3.0\r\n",
+                               "Made by a < b program <b>\n",
+                               "Header <PROGRAMID:4>test\n<EOH>\n",
+                               "<ADIF_VER:5>3.1.4<EOH>\n",
+                               "x<EOH>"};
 
 }  // namespace
 
-uint64_t LogMutations::Next() {
-  // splitmix64
-  uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-  return z ^ (z >> 31);
-}
+uint64_t LogMutations::Next() { return numbers_.Next(); }
 
 std::size_t LogMutations::Below(std::size_t n) {
   return static_cast<std::size_t>(Next() % n);
@@ -94,8 +113,9 @@ void LogMutations::MutateOnce(std::string* log, std::string* what) {
     case 2: {
       if (tag == nullptr) break;
       const char* const lengths[] = {
-          "0",   "1",    "99",    "999999999",  "1000000000", "0000000001",
-          "000000004", "", "x", "007", "4:S", "4:SS", "2:N:X", "-1", "2 "};
+          "0",          "1",         "99",    "999999999", "1000000000",
+          "0000000001", "000000004", "",      "x",         "007",
+          "4:S",        "4:SS",      "2:N:X", "-1",        "2 "};
       const std::size_t old = log->find_first_not_of("0123456789", tag->digits);
       std::string length = lengths[Below(sizeof lengths / sizeof *lengths)];
       if (Below(2) == 0) {
@@ -104,7 +124,8 @@ void LogMutations::MutateOnce(std::string* log, std::string* what) {
         for (std::size_t i = tag->digits; i < old; ++i) {
           value = value * 10 + static_cast<std::size_t>((*log)[i] - '0');
         }
-        length = std::to_string(Below(2) == 0 ? value + 1 : value - (value > 0));
+        length =
+            std::to_string(Below(2) == 0 ? value + 1 : value - (value > 0));
       }
       *what += "length " + length + " at " + std::to_string(tag->digits) + "; ";
       log->replace(tag->digits, old - tag->digits, length);
@@ -117,8 +138,10 @@ void LogMutations::MutateOnce(std::string* log, std::string* what) {
         char& c = (*log)[i];
         if (Below(2) == 0) {
           c = std::islower(static_cast<unsigned char>(c))
-                  ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-                  : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                  ? static_cast<char>(
+                        std::toupper(static_cast<unsigned char>(c)))
+                  : static_cast<char>(
+                        std::tolower(static_cast<unsigned char>(c)));
         }
       }
       return;
@@ -170,21 +193,23 @@ void LogMutations::MutateOnce(std::string* log, std::string* what) {
       log->insert(at, Below(2) == 0 ? "\n" : "\r\n");
       return;
     case 8: {
-      const std::string stray = kStrays[Below(sizeof kStrays / sizeof *kStrays)];
+      const std::string stray =
+          kStrays[Below(sizeof kStrays / sizeof *kStrays)];
       *what += "'" + stray + "' at " + std::to_string(at) + "; ";
       log->insert(at, stray);
       return;
     }
     case 9: {
-      const std::string start = kStarts[Below(sizeof kStarts / sizeof *kStarts)];
+      const std::string start =
+          kStarts[Below(sizeof kStarts / sizeof *kStarts)];
       *what += "start '" + start + "'; ";
       log->insert(0, start);
       return;
     }
     case 10: {
       const std::size_t size = Below(log->size() - at + 1);
-      *what += std::to_string(size) + " bytes gone at " + std::to_string(at) +
-               "; ";
+      *what +=
+          std::to_string(size) + " bytes gone at " + std::to_string(at) + "; ";
       log->erase(at, size);
       return;
     }

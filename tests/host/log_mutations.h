@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/split_mix.h"
+
 namespace zmtcup {
 
 // Logs spoiled the ways real files and hostile ones are: cut short, a '<'
@@ -14,7 +16,7 @@ namespace zmtcup {
 // on every platform.
 class LogMutations {
  public:
-  explicit LogMutations(uint64_t seed) : state_(seed) {}
+  explicit LogMutations(uint64_t seed) : numbers_(seed) {}
 
   // `log` with one to three spoilings; `what` receives their names.
   std::string Mutate(const std::string& log, std::string* what);
@@ -26,7 +28,7 @@ class LogMutations {
   void MutateOnce(std::string* log, std::string* what);
   uint64_t Next();
 
-  uint64_t state_;
+  stats::SplitMix64 numbers_;
 };
 
 }  // namespace zmtcup

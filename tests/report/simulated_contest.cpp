@@ -6,29 +6,24 @@
 #include <tuple>
 
 #include "civil_time.h"
+#include "common/split_mix.h"
 #include "one_edit_index.h"
 
 namespace zmtcup {
 namespace sim {
 namespace {
 
-// splitmix64: the same numbers from the same seed on every compiler, which
-// the standard library's distributions do not promise.
+// The same numbers from the same seed on every compiler.
 class Random {
  public:
-  explicit Random(uint64_t seed) : state_(seed) {}
-  uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
+  explicit Random(uint64_t seed) : numbers_(seed) {}
+  uint64_t Next() { return numbers_.Next(); }
   int Below(int n) {
     return static_cast<int>(Next() % static_cast<uint64_t>(n));
   }
 
  private:
-  uint64_t state_;
+  stats::SplitMix64 numbers_;
 };
 
 struct Band {
