@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/ole_date.h"
+
 namespace zmtcup {
 namespace {
 
@@ -24,29 +26,10 @@ int DaysInMonth(int y, int m) {
   return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
 }
 
-// Days from 1970-01-01 to a proleptic Gregorian date (Howard Hinnant's
-// days_from_civil).
-int64_t DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2 ? 1 : 0;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-// The OLE epoch, 1899-12-30, counted from 1970-01-01.
-constexpr int64_t kOleEpoch = -25569;
-
 // The years an OLE date can hold.
 bool ValidDate(int y, int m, int d) {
   return y >= 100 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 &&
          d <= DaysInMonth(y, m);
-}
-
-double OleDays(int y, int m, int d, int seconds) {
-  return static_cast<double>(DaysFromCivil(y, m, d) - kOleEpoch) +
-         seconds / 86400.0;
 }
 
 }  // namespace
@@ -67,7 +50,7 @@ bool OleDaysFromAdif(std::string_view date, std::string_view time,
     }
     if (hour > 23 || minute > 59 || second > 59) return false;
   }
-  *days = OleDays(y, m, d, hour * 3600 + minute * 60 + second);
+  *days = stats::OleDaysFromCivil(y, m, d, hour * 3600 + minute * 60 + second);
   return true;
 }
 

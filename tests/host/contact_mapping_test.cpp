@@ -224,6 +224,11 @@ TEST(OleDaysTest, DatesAndTimes) {
       {"00991231", "", false, 0},  // before the year 100
       {"20261206", "2400", false, 0},
       {"2026120a", "", false, 0},
+      // Before the OLE epoch the day counts backwards and the time of day
+      // stays a positive fraction: noon of 29 December 1899 is -1.5.
+      {"18991229", "1200", true, -1.5},
+      {"18991229", "0000", true, -1.0},
+      {"01000101", "0600", true, -657434.25},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.date) + " " + c.time);

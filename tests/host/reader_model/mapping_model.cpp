@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "common/ole_date.h"
+
 namespace zmtcup {
 namespace model {
 namespace {
@@ -52,7 +54,6 @@ const BandEdges kBands[] = {
     {"33cm", 902000000, 928000000},     {"23cm", 1240000000, 1300000000},
     {"13cm", 2300000000u, 2450000000u}, {"9cm", 3300000000u, 3500000000u},
 };
-
 
 std::string LoggerMode(const std::string& mode, const std::string& submode) {
   const std::string m = Upper(TrimmedBlanks(mode));
@@ -109,29 +110,10 @@ int DaysInMonth(int y, int m) {
   return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
 }
 
-// Days from 1970-01-01 to a proleptic Gregorian date (Howard Hinnant's
-// days_from_civil).
-int64_t DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2 ? 1 : 0;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-// The OLE epoch, 1899-12-30, counted from 1970-01-01.
-constexpr int64_t kOleEpoch = -25569;
-
 // The years an OLE date can hold.
 bool ValidDate(int y, int m, int d) {
   return y >= 100 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 &&
          d <= DaysInMonth(y, m);
-}
-
-double OleDays(int y, int m, int d, int seconds) {
-  return static_cast<double>(DaysFromCivil(y, m, d) - kOleEpoch) +
-         seconds / 86400.0;
 }
 
 bool OleDaysFromAdif(const std::string& date, const std::string& time,
@@ -150,7 +132,7 @@ bool OleDaysFromAdif(const std::string& date, const std::string& time,
     }
     if (hour > 23 || minute > 59 || second > 59) return false;
   }
-  *days = OleDays(y, m, d, hour * 3600 + minute * 60 + second);
+  *days = stats::OleDaysFromCivil(y, m, d, hour * 3600 + minute * 60 + second);
   return true;
 }
 
@@ -180,16 +162,15 @@ bool Fault(FieldFault* fault, const char* field, const std::string& value,
   return false;
 }
 
-
 const char* const kMappedFields[] = {
-    "CALL", "QSO_DATE",   "TIME_ON", "FREQ",       "MODE", "SUBMODE",
-    "BAND", "RST_SENT",   "RST_RCVD", "STX_STRING", "STX",  "SRX_STRING",
-    "SRX",  "ITUZ"};
+    "CALL",    "QSO_DATE",   "TIME_ON",  "FREQ",     "MODE",
+    "SUBMODE", "BAND",       "RST_SENT", "RST_RCVD", "STX_STRING",
+    "STX",     "SRX_STRING", "SRX",      "ITUZ"};
 
 // Of those, the ones the plug-in writes into a line of its own.
 const char* const kSingleLineFields[] = {
-    "CALL",       "MODE", "SUBMODE",    "BAND", "RST_SENT", "RST_RCVD",
-    "STX_STRING", "STX",  "SRX_STRING", "SRX"};
+    "CALL",     "MODE",       "SUBMODE", "BAND",       "RST_SENT",
+    "RST_RCVD", "STX_STRING", "STX",     "SRX_STRING", "SRX"};
 
 }  // namespace
 
@@ -318,8 +299,7 @@ bool MapRecord(const AdifFields& record, const MappingRules& rules,
     c.frequencyHz = LowerEdgeOfBand(band);
     warn("FREQ", c.frequencyHz != 0
                      ? "missing; the lower edge of the band " + band + ", " +
-                           std::to_string(c.frequencyHz) +
-                           " Hz, is handed over"
+                           std::to_string(c.frequencyHz) + " Hz, is handed over"
                      : "missing, and the band '" + band +
                            "' has no known edge; 0 Hz is handed over");
   }
