@@ -18,7 +18,7 @@ void CallHistory::Read(System& system) {
   ++reads_;
   ++generation_;
   index_.reset();
-  lastKnown_ = false;
+  found_.clear();
   loaded_ = false;
   if (system.ReadRegularFile(path_, &bytes, &stamp) != System::FileRead::kOk) {
     return;
@@ -37,7 +37,7 @@ bool CallHistory::Refresh() {
   if (!system.StatRegularFile(path_, &now)) {
     if (loaded_) ++generation_;
     index_.reset();
-    lastKnown_ = false;
+    found_.clear();
     loaded_ = false;
   } else if (!loaded_ || racy_ || now != stamp_) {
     Read(system);
@@ -54,14 +54,17 @@ bool CallHistory::Lookup(const std::string& call) {
     CurrentSystem().ShowMessage(message);
     return false;
   }
-  if (call.empty()) return false;
-  if (!lastKnown_ || call != lastCall_) {
-    lastChunk_ = index_->FindFirst(call);
-    lastCall_ = call;
-    lastKnown_ = true;
+  // No chunk is longer than this, so no longer call can match, and only
+  // short texts are kept.
+  if (call.empty() || call.size() > HistoryIndex::kChunkChars) return false;
+  auto known = found_.find(call);
+  if (known == found_.end()) {
+    if (found_.size() >= kFoundKept) found_.clear();
+    known = found_.emplace(call, index_->FindFirst(call)).first;
   }
-  if (lastChunk_ < 0) return false;
-  value_ = index_->MemberNumber(lastChunk_);
+  const int64_t chunk = known->second;
+  if (chunk < 0) return false;
+  value_ = index_->MemberNumber(chunk);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/platform.h"
 #include "scoring/history_index.h"
@@ -75,11 +76,12 @@ class CallHistory {
   bool racy_ = false;
   System::FileStamp stamp_;
   std::unique_ptr<HistoryIndex> index_;
-  // The last call searched in the loaded content and what was found: a call
-  // check asks twice, a host typing a call asks again and again.
-  bool lastKnown_ = false;
-  std::string lastCall_;
-  int64_t lastChunk_ = -1;
+  // The calls searched in the loaded content and the chunk each found: a
+  // log works most stations more than once, a call check asks twice, a
+  // host typing a call asks again and again. Emptied with the content, and
+  // when it grows past kFoundKept calls; each at most 19 characters.
+  static constexpr std::size_t kFoundKept = 1 << 16;
+  std::unordered_map<std::string, int64_t> found_;
 
   bool inCall_ = false;
   bool checkedInCall_ = false;

@@ -57,9 +57,7 @@ const char* HistoryIndex::ChunkData(uint32_t chunk) const {
   return text_.data() + starts_[chunk];
 }
 
-uint32_t HistoryIndex::ChunkSize(uint32_t chunk) const {
-  return sizes_[chunk];
-}
+uint32_t HistoryIndex::ChunkSize(uint32_t chunk) const { return sizes_[chunk]; }
 
 uint32_t HistoryIndex::EarliestOfBlocks(std::size_t first,
                                         std::size_t last) const {
@@ -95,8 +93,8 @@ int64_t HistoryIndex::FindFirst(const std::string& call) const {
       sorted_.begin(), sorted_.end(), 0u, [&](uint32_t chunk, unsigned) {
         return Before(ChunkData(chunk), ChunkSize(chunk), wanted, size);
       });
-  auto last = std::upper_bound(
-      first, sorted_.end(), 0u, [&](unsigned, uint32_t chunk) {
+  auto last =
+      std::upper_bound(first, sorted_.end(), 0u, [&](unsigned, uint32_t chunk) {
         return std::memcmp(wanted, ChunkData(chunk),
                            std::min<std::size_t>(size, ChunkSize(chunk))) < 0;
       });
@@ -106,14 +104,11 @@ int64_t HistoryIndex::FindFirst(const std::string& call) const {
 }
 
 std::string HistoryIndex::MemberNumber(int64_t chunk) const {
-  const std::string text(ChunkData(static_cast<uint32_t>(chunk)),
-                         ChunkSize(static_cast<uint32_t>(chunk)));
-  const std::size_t comma = text.find(',');
-  if (comma == std::string::npos) return std::string();
-  const std::size_t begin = text.find_first_not_of(',', comma);
-  if (begin == std::string::npos) return std::string();
-  const std::size_t end = text.find(',', begin);
-  return text.substr(begin, end == std::string::npos ? end : end - begin);
+  const char* text = ChunkData(static_cast<uint32_t>(chunk));
+  const char* end = text + ChunkSize(static_cast<uint32_t>(chunk));
+  const char* begin = std::find(text, end, ',');
+  while (begin != end && *begin == ',') ++begin;
+  return std::string(begin, std::find(begin, end, ','));
 }
 
 }  // namespace stats

@@ -220,8 +220,8 @@ TEST(CallHistoryCacheTest, FirstOfManyMatchesInFileOrder) {
   RecordingSystem system;
   std::string file = "XX1,0\n";
   for (int i = 0; i < 300; ++i) {
-    file += "QQ" + std::to_string((i * 7919) % 1000) + "," +
-            std::to_string(i) + "\n";
+    file += "QQ" + std::to_string((i * 7919) % 1000) + "," + std::to_string(i) +
+            "\n";
   }
   dir.Write(kHistoryFile, file);
   CallHistory history(kHistoryFile);
@@ -231,15 +231,39 @@ TEST(CallHistoryCacheTest, FirstOfManyMatchesInFileOrder) {
   };
   // Line i holds QQ(i*7919 % 1000); line 0 is QQ0, line 1 QQ919, line 2
   // QQ838, line 3 QQ757 ... the first line beginning with each call wins.
-  const Case cases[] = {{"QQ", "0\n"},    {"QQ9", "1\n"}, {"QQ91", "1\n"},
-                        {"QQ8", "2\n"},   {"QQ83", "2\n"}, {"QQ75", "3\n"},
-                        {"X", "0\n"},     {"QQ919,1", "1\n"}};
+  const Case cases[] = {{"QQ", "0\n"},  {"QQ9", "1\n"},    {"QQ91", "1\n"},
+                        {"QQ8", "2\n"}, {"QQ83", "2\n"},   {"QQ75", "3\n"},
+                        {"X", "0\n"},   {"QQ919,1", "1\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);
     ASSERT_TRUE(history.Lookup(c.call));
     EXPECT_EQ(c.value, history.value());
   }
   EXPECT_FALSE(history.Lookup("QQA"));
+}
+
+// Answers are remembered per call; a host that asks for ever new texts
+// (an operator typing all contest long) neither grows the memory without
+// end nor gets a stale answer once the remembered calls are let go.
+TEST(CallHistoryCacheTest, ManyDistinctCallsKeepTheirAnswers) {
+  FakeFileSystem files;
+  files.content = "QQ1ABC,7\nQQ1AB,3\nQQ1ABCDEFGHIJKLMNOPQRST,5\n";
+  files.stamp.size = static_cast<int64_t>(files.content.size());
+  CallHistory history("history");
+  for (int i = 0; i < 70000; ++i) {
+    ASSERT_FALSE(history.Lookup("X" + std::to_string(i)));
+    if (i % 9973 == 0) {
+      ASSERT_TRUE(history.Lookup("QQ1AB"));
+      EXPECT_EQ("7\n", history.value());
+    }
+  }
+  // The long line is read in chunks of 19 characters: its first chunk is
+  // 19 of its characters, without the comma (so no member number), and no
+  // chunk begins with 20 of them.
+  ASSERT_TRUE(history.Lookup("QQ1ABCDEFGHIJKLMNOP"));
+  EXPECT_EQ("", history.value());
+  EXPECT_FALSE(history.Lookup("QQ1ABCDEFGHIJKLMNOPQ"));
+  EXPECT_EQ(1u, history.reads());
 }
 
 }  // namespace
