@@ -15,6 +15,7 @@
 #include "score_passes.h"
 #include "score_report.h"
 #include "setup_answers.h"
+#include "whole_file.h"
 #include "working_folder.h"
 
 namespace zmtcup {
@@ -45,18 +46,11 @@ class ScoreRun {
   bool ReadAnswers(std::string* error) {
     if (!options_.headerFile.empty()) {
       std::string reason;
-      std::FILE* file = OpenRegularFile(options_.headerFile, &reason);
-      if (file == nullptr) {
+      std::string bytes;
+      if (!ReadWholeFile(options_.headerFile, &bytes, &reason)) {
         *error = options_.headerFile + ": cannot be read: " + reason;
         return false;
       }
-      std::string bytes;
-      char buffer[4096];
-      std::size_t got;
-      while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.append(buffer, got);
-      }
-      std::fclose(file);
       if (!answers_.AddFile(bytes, options_.headerFile, error)) return false;
     }
     SetupAnswers given;

@@ -1,30 +1,11 @@
 #include "written_files.h"
 
 #include <cctype>
-#include <cstdio>
 
-#include "host_system.h"
+#include "whole_file.h"
 
 namespace zmtcup {
 namespace {
-
-// Reads a file the plug-in wrote; these stay small (a line per refused
-// contact or per QSO).
-bool ReadWhole(const std::string& path, std::string* bytes,
-               std::string* error) {
-  std::FILE* file = OpenRegularFile(path, error);
-  if (file == nullptr) return false;
-  char buffer[65536];
-  std::size_t got;
-  bytes->clear();
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-    bytes->append(buffer, got);
-  }
-  const bool ok = !std::ferror(file);
-  std::fclose(file);
-  if (!ok) *error = "it cannot be read";
-  return ok;
-}
 
 std::vector<std::string> CrLfLines(const std::string& text, bool* complete) {
   std::vector<std::string> lines;
@@ -56,7 +37,7 @@ std::string Trimmed(const std::string& text) {
 bool ReadCheckReport(const std::string& path, const std::string& ownCall,
                      std::vector<std::string>* reasons, std::string* error) {
   std::string bytes;
-  if (!ReadWhole(path, &bytes, error)) return false;
+  if (!ReadWholeFile(path, &bytes, error)) return false;
   bool complete = false;
   const std::vector<std::string> lines = CrLfLines(bytes, &complete);
   if (lines.size() < 2 || lines[0] != "ZMT CUP UBN file " + ownCall ||
@@ -90,7 +71,7 @@ bool ReadCheckReport(const std::string& path, const std::string& ownCall,
 bool ReadClaimedScore(const std::string& path, std::string* value,
                       std::string* error) {
   std::string bytes;
-  if (!ReadWhole(path, &bytes, error)) return false;
+  if (!ReadWholeFile(path, &bytes, error)) return false;
   bool inSettings = false;
   std::size_t start = 0;
   while (start < bytes.size()) {
@@ -118,7 +99,7 @@ bool ReadClaimedScore(const std::string& path, std::string* value,
 bool ReadCabrilloLog(const std::string& path, std::string* claimed,
                      std::string* error) {
   std::string bytes;
-  if (!ReadWhole(path, &bytes, error)) return false;
+  if (!ReadWholeFile(path, &bytes, error)) return false;
   bool complete = false;
   const std::vector<std::string> lines = CrLfLines(bytes, &complete);
   if (!complete || lines.empty() || lines.back() != "END-OF-LOG:") {

@@ -10,11 +10,6 @@ namespace zmtcup {
 namespace report {
 namespace {
 
-std::string Cell(const std::string& html, bool text = false) {
-  return text ? "<td class=\"text\">" + html + "</td>"
-              : "<td>" + html + "</td>";
-}
-
 // "+10 min", "-6 min 30 s": a signed offset.
 std::string Minutes(int64_t seconds) {
   const int64_t size = seconds < 0 ? -seconds : seconds;

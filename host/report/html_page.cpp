@@ -153,6 +153,11 @@ std::string HtmlName(const std::string& name) {
 
 std::string Number(int64_t value) { return std::to_string(value); }
 
+std::string Cell(const std::string& html, bool text) {
+  return text ? "<td class=\"text\">" + html + "</td>"
+              : "<td>" + html + "</td>";
+}
+
 std::string PageStart(const std::string& title) {
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta "
          "charset=\"utf-8\">\n"

@@ -25,6 +25,10 @@ std::string HtmlName(const std::string& name);
 
 std::string Number(int64_t value);
 
+// A table cell holding `html`; a text cell is set as text, the others as
+// numbers.
+std::string Cell(const std::string& html, bool text = false);
+
 // The start of a self-contained page: its style sheet (light and dark
 // themes, A4 print) and the charts' patterns; then the body's content, then
 // PageEnd().

@@ -9,11 +9,6 @@ namespace zmtcup {
 namespace report {
 namespace {
 
-std::string Cell(const std::string& html, bool text = false) {
-  return text ? "<td class=\"text\">" + html + "</td>"
-              : "<td>" + html + "</td>";
-}
-
 std::string TimeCell(bool hasTime, int64_t time) {
   return Cell(hasTime ? Escape(FormatMinute(time)) : "no time", true);
 }
