@@ -2,6 +2,8 @@
 #define HOST_ADIF_RECORD_H_
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -97,15 +99,29 @@ class AdifRecord : public AdifWindowViews {
   };
   Placed PutOther(const AdifNameKey& key, const char* name, std::size_t size,
                   std::size_t line);
+  static bool SameName(const Other& other, const AdifNameKey& key,
+                       const char* name, std::size_t size);
+  static std::size_t HashOf(const AdifNameKey& key, std::size_t size);
+  void IndexOther(std::size_t i);
+  void ReindexOthers(std::size_t buckets);
   static void Copy(Field* field);
 
   const AdifFieldSet* wanted_;
   bool keepOthers_;
   std::vector<Field> slots_;
   // The fields outside the set: the first `othersUsed_` belong to this
-  // record; the rest is storage kept from longer records.
-  std::vector<Other> others_;
+  // record; the rest is storage kept from longer records. A deque, since
+  // values and the fields handed out point into its elements, which must
+  // stay where they are however many fields a record holds.
+  std::deque<Other> others_;
   std::size_t othersUsed_ = 0;
+  // A record with more than a few other fields finds them by name through
+  // open addressing over their index + 1 (0 marks a free bucket), so a
+  // record of thousands of fields costs no more per field than a short one.
+  std::vector<uint32_t> otherBuckets_;
+  // The kept other fields placed since the window last moved: only their
+  // values can still be views into it.
+  std::vector<Field*> othersInWindow_;
 };
 
 }  // namespace zmtcup

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
+
 namespace zmtcup {
 namespace {
 
@@ -181,6 +184,47 @@ TEST(AdifReaderTest, KeepsOnlyTheFieldsAsked) {
   ASSERT_TRUE(reader.Next(&error));
   EXPECT_EQ((AdifFields{{"CALL", "QQ1A"}}), reader.record().Fields());
   EXPECT_EQ(1u, reader.record().Lines().count("NOTES"));
+}
+
+// A reader that keeps every field keeps each value of a header and a record
+// of thousands of fields whole while the window moves on under them (their
+// values once pointed into storage that moved as more fields came).
+TEST(AdifReaderTest, KeepsEveryValueOfThousandsOfFields) {
+  AdifFields header;
+  AdifFields record;
+  std::string text;
+  for (int i = 0; i < 13000; ++i) {
+    const std::string name = "X" + std::to_string(i);
+    header[name] = std::to_string(i);
+    text += "<" + name + ":" + std::to_string(header[name].size()) + ">" +
+            header[name];
+  }
+  text += "<EOH>";
+  for (int i = 0; i < 13000; ++i) {
+    const std::string name = "APP_Y_" + std::to_string(i);
+    record[name] = "v" + std::to_string(i * 7);
+    text += "<" + name + ":" + std::to_string(record[name].size()) + ">" +
+            record[name];
+  }
+  record["CALL"] = "QQ1A";
+  text += "<CALL:4>QQ1A<EOR>";
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(),
+                                                       &std::fclose);
+  ASSERT_NE(nullptr, file);
+  ASSERT_EQ(text.size(), std::fwrite(text.data(), 1, text.size(), file.get()));
+  std::rewind(file.get());
+  for (const std::size_t window : {std::size_t{61}, std::size_t{4096}}) {
+    SCOPED_TRACE(window);
+    std::rewind(file.get());
+    AdifInput bytes(file.get(), window);
+    AdifReader reader(&bytes, nullptr, AdifReadOptions());
+    AdifError error;
+    ASSERT_TRUE(reader.Next(&error)) << error.message;
+    EXPECT_EQ(header, reader.header());
+    EXPECT_EQ(record, reader.record().Fields());
+    EXPECT_FALSE(reader.Next(&error));
+    EXPECT_EQ("", error.message);
+  }
 }
 
 TEST(AdifReaderTest, DescribesTheFault) {
