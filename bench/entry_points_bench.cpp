@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "log_generator.h"
-#include "plugin_calls.h"
-#include "plugin_library.h"
+#include "plugin/plugin_calls.h"
+#include "plugin/plugin_library.h"
 
 namespace {
 

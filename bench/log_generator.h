@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "contact.h"
+#include "plugin/contact.h"
 
 namespace bench {
 

@@ -15,11 +15,11 @@
 #include <fstream>
 #include <string>
 
-#include "committee_run.h"
-#include "cross_check.h"
-#include "log_folder.h"
-#include "plugin_library.h"
-#include "scoring_module.h"
+#include "committee/committee_run.h"
+#include "committee/cross_check.h"
+#include "committee/log_folder.h"
+#include "plugin/plugin_library.h"
+#include "report/scoring_module.h"
 #include "simulated_contest.h"
 
 namespace {

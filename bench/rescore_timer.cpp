@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "host_system.h"
 #include "log_generator.h"
-#include "plugin_calls.h"
-#include "plugin_library.h"
+#include "plugin/plugin_calls.h"
+#include "plugin/plugin_library.h"
+#include "system/host_system.h"
 
 int main(int argc, char** argv) {
   if (argc < 3 || argc > 5) {

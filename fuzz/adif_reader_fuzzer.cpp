@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "adif_reader.h"
+#include "adif/adif_reader.h"
 #include "reader_transcripts.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "check_report_text.h"
+#include "report/check_report_text.h"
 
 namespace zmtcup {
 namespace report {

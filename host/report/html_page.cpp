@@ -1,7 +1,7 @@
-#include "html_page.h"
+#include "report/html_page.h"
 
-#include "code_page.h"
-#include "svg_chart.h"
+#include "report/svg_chart.h"
+#include "text/code_page.h"
 
 namespace zmtcup {
 namespace report {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "civil_time.h"
-#include "html_page.h"
-#include "report_pages.h"
-#include "svg_chart.h"
+#include "report/civil_time.h"
+#include "report/html_page.h"
+#include "report/operator_page.h"
+#include "report/svg_chart.h"
 
 namespace zmtcup {
 namespace report {

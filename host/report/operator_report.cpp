@@ -1,10 +1,10 @@
-#include "operator_report.h"
+#include "report/operator_report.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "civil_time.h"
-#include "contact_mapping.h"
+#include "logs/contact_mapping.h"
+#include "report/civil_time.h"
 
 namespace zmtcup {
 namespace report {

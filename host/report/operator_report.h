@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "check_report_text.h"
-#include "contact.h"
-#include "report_log.h"
-#include "results_table.h"
-#include "scoring_module.h"
+#include "logs/report_log.h"
+#include "plugin/contact.h"
+#include "plugin/results_table.h"
+#include "report/check_report_text.h"
+#include "report/scoring_module.h"
 
 namespace zmtcup {
 namespace report {

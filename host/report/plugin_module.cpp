@@ -1,8 +1,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "output_text.h"
-#include "scoring_module.h"
+#include "plugin/output_text.h"
+#include "report/scoring_module.h"
 
 namespace zmtcup {
 namespace report {

@@ -3,18 +3,14 @@
 
 #include <string>
 
-#include "committee_run.h"
-#include "operator_report.h"
+#include "report/operator_report.h"
 
 namespace zmtcup {
 namespace report {
 
-// The pages' content for other tools: UTF-8 JSON, keys in a fixed order,
-// two-blank indentation, a line feed at the end.
+// The operator's page's content for other tools: UTF-8 JSON, keys in a
+// fixed order, two-blank indentation, a line feed at the end.
 std::string OperatorJson(const OperatorReport& report);
-
-// The results page and every log's findings in one document.
-std::string CommitteeJson(const CommitteeReport& report);
 
 }  // namespace report
 }  // namespace zmtcup

@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "committee_run.h"
-#include "operator_report.h"
+#include "report/operator_report.h"
 
 namespace zmtcup {
 namespace report {
@@ -13,18 +12,6 @@ enum class ReportFormat { kHtml, kJson };
 
 // The operator's report as one page or one JSON document.
 std::string RenderOperator(const OperatorReport& report, ReportFormat format);
-
-// The committee's JSON file in its output folder.
-constexpr const char* kCommitteeJsonFile = "committee.json";
-
-// Writes the committee's output into `folder` (made when missing): the
-// results page index.html and a check page per readable log, or the one
-// file committee.json. Each file is replaced only by a whole new one, so a
-// failure leaves the earlier pages as they were. False with a message
-// naming the file that could not be written.
-bool WriteCommitteeOutput(const CommitteeReport& report,
-                          const std::string& folder, ReportFormat format,
-                          std::string* error);
 
 }  // namespace report
 }  // namespace zmtcup

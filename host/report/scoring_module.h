@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "contact.h"
-#include "plugin_calls.h"
-#include "plugin_entry_points.h"
+#include "plugin/contact.h"
+#include "plugin/plugin_calls.h"
+#include "plugin/plugin_entry_points.h"
 
 namespace zmtcup {
 namespace report {

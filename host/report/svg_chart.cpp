@@ -1,9 +1,9 @@
-#include "svg_chart.h"
+#include "report/svg_chart.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "html_page.h"
+#include "report/html_page.h"
 
 namespace zmtcup {
 namespace report {

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "dialog_answerer.h"
-#include "host_system.h"
-#include "plugin_library.h"
+#include "plugin/dialog_answerer.h"
+#include "plugin/plugin_library.h"
+#include "system/host_system.h"
 
 namespace {
 

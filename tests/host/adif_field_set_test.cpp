@@ -2,7 +2,7 @@
 // a name's first 16 bytes are upper-cased a word at a time, the rest a byte
 // at a time.
 
-#include "adif_field_set.h"
+#include "adif/adif_field_set.h"
 
 #include <gtest/gtest.h>
 

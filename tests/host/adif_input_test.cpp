@@ -2,13 +2,13 @@
 // at a time; every byte value, in every place of a word, must count as a
 // byte at a time would.
 
-#include "adif_input.h"
+#include "adif/adif_input.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "adif_reader.h"
+#include "adif/adif_reader.h"
 
 namespace zmtcup {
 namespace {

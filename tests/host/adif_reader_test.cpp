@@ -1,4 +1,4 @@
-#include "adif_reader.h"
+#include "adif/adif_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "code_page.h"
+#include "text/code_page.h"
 
 #include <gtest/gtest.h>
 
-#include "output_text.h"
+#include "plugin/output_text.h"
 
 namespace zmtcup {
 namespace {

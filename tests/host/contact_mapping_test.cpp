@@ -1,8 +1,8 @@
-#include "contact_mapping.h"
+#include "logs/contact_mapping.h"
 
 #include <gtest/gtest.h>
 
-#include "ole_days.h"
+#include "logs/ole_days.h"
 #include "record_of_fields.h"
 
 namespace zmtcup {

@@ -1,4 +1,4 @@
-#include "logger_names.h"
+#include "logs/logger_names.h"
 
 #include <gtest/gtest.h>
 

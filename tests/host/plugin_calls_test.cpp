@@ -1,7 +1,7 @@
 // The values must reach the argument positions that the plug-in reads:
 // stand-in entry points record what they receive.
 
-#include "plugin_calls.h"
+#include "plugin/plugin_calls.h"
 
 #include <gtest/gtest.h>
 

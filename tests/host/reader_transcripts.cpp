@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "adif_reader.h"
-#include "log_file.h"
+#include "adif/adif_reader.h"
 #include "log_pass_model.h"
-#include "own_station_in_log.h"
+#include "logs/log_file.h"
+#include "logs/own_station_in_log.h"
 
 namespace zmtcup {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string>
 
-#include "adif_input.h"
-#include "record_layout.h"
+#include "adif/adif_input.h"
+#include "logs/record_layout.h"
 
 namespace zmtcup {
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "adif_reader.h"
-#include "contact_mapping.h"
-#include "own_station_in_log.h"
+#include "adif/adif_reader.h"
+#include "logs/contact_mapping.h"
+#include "logs/own_station_in_log.h"
 #include "record_of_fields.h"
 
 namespace zmtcup {

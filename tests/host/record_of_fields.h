@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "adif_input.h"
-#include "adif_reader.h"
-#include "contact.h"
-#include "record_layout.h"
+#include "adif/adif_input.h"
+#include "adif/adif_reader.h"
+#include "logs/record_layout.h"
+#include "plugin/contact.h"
 
 namespace zmtcup {
 

@@ -1,4 +1,4 @@
-#include "setup_answers.h"
+#include "cli/setup_answers.h"
 
 #include <gtest/gtest.h>
 

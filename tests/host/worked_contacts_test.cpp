@@ -1,7 +1,7 @@
 // The first contact of each call, band and mode, found again as the log
 // goes on.
 
-#include "worked_contacts.h"
+#include "cli/worked_contacts.h"
 
 #include <gtest/gtest.h>
 

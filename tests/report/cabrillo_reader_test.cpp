@@ -1,13 +1,13 @@
-#include "cabrillo_reader.h"
+#include "logs/cabrillo_reader.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "civil_time.h"
+#include "logs/report_log.h"
 #include "plugin_folder.h"
-#include "report_log.h"
+#include "report/civil_time.h"
 #include "simulated_contest.h"
 
 namespace zmtcup {

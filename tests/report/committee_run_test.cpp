@@ -1,4 +1,4 @@
-#include "committee_run.h"
+#include "committee/committee_run.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <map>
 
-#include "log_folder.h"
-#include "operator_report.h"
-#include "plugin_calls.h"
+#include "committee/log_folder.h"
+#include "plugin/plugin_calls.h"
 #include "plugin_folder.h"
+#include "report/operator_report.h"
 #include "simulated_contest.h"
 
 namespace zmtcup {

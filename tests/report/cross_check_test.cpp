@@ -1,8 +1,8 @@
-#include "cross_check.h"
+#include "committee/cross_check.h"
 
 #include <gtest/gtest.h>
 
-#include "one_edit_index.h"
+#include "committee/one_edit_index.h"
 #include "simulated_contest.h"
 
 namespace zmtcup {

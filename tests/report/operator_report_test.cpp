@@ -1,11 +1,11 @@
-#include "operator_report.h"
+#include "report/operator_report.h"
 
 #include <gtest/gtest.h>
 
-#include "civil_time.h"
-#include "plugin_calls.h"
+#include "logs/report_log.h"
+#include "plugin/plugin_calls.h"
 #include "plugin_folder.h"
-#include "report_log.h"
+#include "report/civil_time.h"
 
 namespace zmtcup {
 namespace report {

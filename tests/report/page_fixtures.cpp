@@ -11,13 +11,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "civil_time.h"
-#include "code_page.h"
-#include "log_sources.h"
-#include "plugin_calls.h"
+#include "cli/score_passes.h"
+#include "logs/log_sources.h"
+#include "plugin/plugin_calls.h"
 #include "plugin_folder.h"
-#include "score_passes.h"
+#include "report/civil_time.h"
 #include "simulated_contest.h"
+#include "text/code_page.h"
 
 namespace zmtcup {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "plugin_library.h"
-#include "scoring_module.h"
+#include "plugin/plugin_library.h"
+#include "report/scoring_module.h"
 
 namespace zmtcup {
 namespace testing_support {

@@ -1,4 +1,4 @@
-#include "report_output.h"
+#include "report/report_output.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "cross_check.h"
-#include "html_page.h"
-#include "report_json.h"
-#include "report_pages.h"
+#include "committee/committee_json.h"
+#include "committee/committee_output.h"
+#include "committee/committee_pages.h"
+#include "committee/cross_check.h"
+#include "report/html_page.h"
+#include "report/operator_page.h"
+#include "report/report_json.h"
 
 namespace zmtcup {
 namespace report {

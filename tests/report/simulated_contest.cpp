@@ -5,9 +5,9 @@
 #include <set>
 #include <tuple>
 
-#include "civil_time.h"
+#include "committee/one_edit_index.h"
 #include "common/split_mix.h"
-#include "one_edit_index.h"
+#include "report/civil_time.h"
 
 namespace zmtcup {
 namespace sim {

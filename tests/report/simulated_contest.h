@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "contact.h"
-#include "cross_check.h"
+#include "committee/cross_check.h"
+#include "plugin/contact.h"
 
 namespace zmtcup {
 namespace sim {

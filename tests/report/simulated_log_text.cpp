@@ -2,7 +2,7 @@
 // plug-in's Cabrillo layout, and the members' call-history file.
 #include <cstdio>
 
-#include "civil_time.h"
+#include "report/civil_time.h"
 #include "simulated_contest.h"
 
 namespace zmtcup {

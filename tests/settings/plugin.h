@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "plugin_library.h"
+#include "plugin/plugin_library.h"
 
 namespace settings_test {
 

@@ -9,9 +9,9 @@
 
 #include "adif_input_model.h"
 #include "adif_reader_model.h"
-#include "contact.h"
-#include "own_station_in_log.h"
-#include "record_layout.h"
+#include "logs/own_station_in_log.h"
+#include "logs/record_layout.h"
+#include "plugin/contact.h"
 
 namespace zmtcup {
 namespace model {

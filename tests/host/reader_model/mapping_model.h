@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "adif_reader_model.h"
-#include "contact.h"
-#include "contact_mapping.h"
-#include "record_layout.h"
+#include "logs/contact_mapping.h"
+#include "logs/record_layout.h"
+#include "plugin/contact.h"
 
 namespace zmtcup {
 namespace model {

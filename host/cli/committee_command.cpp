@@ -1,0 +1,149 @@
+// zmtcup report --committee: every log of a contest scored through the
+// plug-in on its own, ranked and cross-checked; a folder of pages or JSON.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/plugin_session.h"
+#include "cli/working_folder.h"
+#include "committee/committee_json.h"
+#include "committee/committee_output.h"
+#include "committee/committee_pages.h"
+#include "committee/committee_run.h"
+#include "committee/log_folder.h"
+#include "logs/log_sources.h"
+#include "plugin/dialog_answerer.h"
+#include "report/report_json.h"
+#include "report/report_output.h"
+#include "report/scoring_module.h"
+#include "system/host_system.h"
+
+namespace zmtcup {
+namespace {
+
+// The logs named on the command line: a file is a log, a folder gives its
+// logs by name. Each is named in messages and pages as the user named it
+// and read by its absolute path, since the run works in --dir.
+bool GatherLogs(const std::vector<std::string>& names,
+                std::vector<LogSource>* logs, std::string* error) {
+  for (const std::string& name : names) {
+    if (IsRegularFile(name)) {
+      logs->push_back(LogSource{AbsolutePath(name), name});
+      continue;
+    }
+    std::vector<std::string> paths;
+    std::string listing;
+    if (!report::ListLogFolder(name, &paths, &listing)) {
+      std::string reason;
+      std::FILE* file = OpenRegularFile(name, &reason);
+      if (file != nullptr) std::fclose(file);
+      *error = name + ": cannot be read: " + reason;
+      return false;
+    }
+    if (paths.empty()) {
+      Tell("zmtcup: warning: " + name +
+           " holds no log (*.adi, *.adif, *.cbr, *.log)");
+    }
+    for (const std::string& path : paths)
+      logs->push_back(LogSource{AbsolutePath(path), path});
+  }
+  return true;
+}
+
+int32_t Findings(const report::CheckCounts& c) {
+  return c.notInLog + c.bustedCall + c.exchangeMismatch + c.timeShift;
+}
+
+// "14 logs: 11 scored, 1 not scored, 2 malformed; cross-check: 9 findings"
+std::string Summary(const report::CommitteeReport& r) {
+  std::size_t scored = 0, unscored = 0, malformed = 0;
+  int64_t findings = 0;
+  for (const report::CommitteeLog& log : r.logs) {
+    if (!log.readable) {
+      ++malformed;
+    } else {
+      ++(log.scored ? scored : unscored);
+      findings += Findings(log.counts);
+    }
+  }
+  return std::to_string(r.logs.size()) + " logs: " + std::to_string(scored) +
+         " scored, " + std::to_string(unscored) + " not scored, " +
+         std::to_string(malformed) +
+         " malformed; cross-check: " + std::to_string(findings) + " findings\n";
+}
+
+}  // namespace
+
+int RunCommitteeReport(const CommonOptions& common,
+                       const ReportOptions& options) {
+  std::vector<LogSource> logs;
+  std::string error;
+  if (!GatherLogs(options.logs, &logs, &error))
+    return Fail(kExitFailure, "zmtcup: " + error);
+  // Named against the folder the command was given in, before --dir.
+  const std::string output =
+      options.output.empty() ? std::string() : AbsolutePath(options.output);
+
+  PluginLibrary plugin;
+  if (!LoadPlugin(common, &plugin, &error))
+    return Fail(kExitFailure, "zmtcup: " + error);
+  WorkingFolder folder;
+  if (!folder.Enter(common, &error) || !folder.PrepareHistory(common, &error))
+    return Fail(kExitFailure, "zmtcup report: " + error);
+
+  report::CommitteeOptions committee;
+  committee.rules.regionField = common.regionField;
+  committee.strict = common.strict;
+  committee.check.windowSeconds = int64_t{options.windowMinutes} * 60;
+  report::CommitteeReport result;
+  std::vector<PluginMessage> messages;
+  {
+    DialogAnswerer answerer(plugin, &messages);
+    report::PluginModule module(plugin.entries());
+    report::RunCommittee(logs, &module, committee, &result);
+  }
+  TellPluginMessages(messages, OutputForm::kUtf8);
+  for (const report::CommitteeLog& log : result.logs) {
+    for (const std::string& warning : log.warnings)
+      Tell("zmtcup: warning: " + warning);
+    if (!log.readable) {
+      Tell("zmtcup: warning: " + log.error +
+           "; the log is listed as malformed and takes no further part");
+    }
+  }
+
+  const bool json = options.form == ReportForm::kJson;
+  if (output.empty()) {
+    if (!WriteText(stdout, report::CommitteeJson(result), &error)) {
+      return Fail(kExitFailure,
+                  "zmtcup: the report could not be written to standard "
+                  "output: " +
+                      error);
+    }
+    return kExitOk;
+  }
+  if (!report::WriteCommitteeOutput(
+          result, output,
+          json ? report::ReportFormat::kJson : report::ReportFormat::kHtml,
+          &error)) {
+    // Named as the user named the folder.
+    if (error.compare(0, output.size(), output) == 0)
+      error = options.output + error.substr(output.size());
+    return Fail(kExitFailure, "zmtcup: " + error);
+  }
+  std::size_t checkPages = 0;
+  for (const report::CommitteeLog& log : result.logs)
+    checkPages += log.readable ? 1 : 0;
+  const std::string shown = options.output + "/";
+  const std::string written = json ? shown + report::kCommitteeJsonFile
+                                   : shown + report::kCommitteeResultsPage +
+                                         " and " + std::to_string(checkPages) +
+                                         " check pages";
+  if (!WriteText(stdout, Summary(result) + "written: " + written + "\n",
+                 &error))
+    return kExitFailure;
+  return kExitOk;
+}
+
+}  // namespace zmtcup

@@ -1,0 +1,44 @@
+#include "cli/plugin_session.h"
+
+#include <utility>
+
+#include "plugin/output_text.h"
+#include "system/host_system.h"
+
+namespace zmtcup {
+
+bool LoadPlugin(const CommonOptions& common, PluginLibrary* plugin,
+                std::string* error) {
+  const std::string path =
+      common.plugin.empty() ? PluginBesideProgram() : common.plugin;
+  std::string reason;
+  if (!plugin->Load(path, &reason)) {
+    *error = "cannot load the plug-in " + path + ": " + reason;
+    return false;
+  }
+  return true;
+}
+
+void TellPluginMessages(const std::vector<PluginMessage>& messages,
+                        OutputForm form) {
+  std::vector<std::pair<std::string, std::size_t>> told;
+  for (const PluginMessage& message : messages) {
+    bool found = false;
+    for (auto& t : told) {
+      if (t.first == message.text) {
+        ++t.second;
+        found = true;
+      }
+    }
+    if (!found) told.emplace_back(message.text, 1);
+  }
+  std::string ignored;
+  for (const auto& t : told) {
+    const std::string line =
+        t.first +
+        (t.second > 1 ? " (" + std::to_string(t.second) + " times)" : "");
+    WriteText(stderr, ForOutput(line, form) + "\n", &ignored);
+  }
+}
+
+}  // namespace zmtcup

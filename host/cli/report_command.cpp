@@ -1,0 +1,125 @@
+// zmtcup report: one log's page (or JSON) through the plug-in, or with
+// --committee the run over all the logs of a contest.
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/own_station_choice.h"
+#include "cli/plugin_session.h"
+#include "cli/working_folder.h"
+#include "logs/log_sources.h"
+#include "logs/report_log.h"
+#include "plugin/dialog_answerer.h"
+#include "report/operator_report.h"
+#include "report/report_output.h"
+#include "report/scoring_module.h"
+#include "system/host_system.h"
+
+namespace zmtcup {
+namespace {
+
+// What zmtcup score would take from the same logs for the own station.
+LogSurvey SurveyOf(const report::ReportLog& log) {
+  LogSurvey survey;
+  survey.contacts = log.contacts.size();
+  survey.own.call = log.stationCall;
+  survey.own.zone = log.ownZone;
+  survey.own.region = log.ownRegion;
+  survey.own.hasRegion = log.hasRegion;
+  survey.zonePlace = log.ownZonePlace;
+  for (const Contact& c : log.contacts) {
+    if (c.hasTime && (!survey.hasDate || c.days < survey.earliest)) {
+      survey.hasDate = true;
+      survey.earliest = c.days;
+    }
+  }
+  return survey;
+}
+
+int OneLogsReport(const CommonOptions& common, const ReportOptions& options,
+                  PassPosition* position) {
+  LogSources logs;
+  std::string error;
+  if (!logs.Prepare(options.logs, &error))
+    return Fail(kExitFailure, "zmtcup: " + error);
+  // Named against the folder the command was given in, before --dir.
+  const std::string output =
+      options.output.empty() ? std::string() : AbsolutePath(options.output);
+
+  // The logs are read to their end, and checked, before anything is loaded
+  // or written; only their contacts are held.
+  report::LogReading reading;
+  reading.rules.regionField = common.regionField;
+  reading.strict = common.strict;
+  report::ReportLog log;
+  if (!report::ReadAdifLogs(logs.sources(), reading, &log, &error, position))
+    return Fail(kExitFailure, "zmtcup: " + error);
+  position->log.clear();
+  for (const std::string& warning : log.warnings)
+    Tell("zmtcup: warning: " + warning);
+  OwnStation own;
+  std::string message;
+  const int status = ChooseOwnStation(
+      options, SurveyOf(log), common.regionField, "report", &own, &message);
+  if (status != kExitOk) return Fail(status, message);
+
+  PluginLibrary plugin;
+  if (!LoadPlugin(common, &plugin, &error))
+    return Fail(kExitFailure, "zmtcup: " + error);
+  WorkingFolder folder;
+  if (!folder.Enter(common, &error) || !folder.PrepareHistory(common, &error))
+    return Fail(kExitFailure, "zmtcup report: " + error);
+
+  report::OperatorReport result;
+  std::vector<PluginMessage> messages;
+  bool built;
+  {
+    DialogAnswerer answerer(plugin, &messages);
+    report::PluginModule module(plugin.entries());
+    built = report::BuildOperatorReport(log, own, &module, &result, &error);
+  }
+  TellPluginMessages(messages, OutputForm::kUtf8);
+  if (!built) return Fail(kExitFailure, "zmtcup: " + error);
+
+  const std::string text = report::RenderOperator(
+      result, options.form == ReportForm::kJson ? report::ReportFormat::kJson
+                                                : report::ReportFormat::kHtml);
+  if (output.empty()) {
+    if (!WriteText(stdout, text, &error)) {
+      return Fail(kExitFailure,
+                  "zmtcup: the report could not be written to standard "
+                  "output: " +
+                      error);
+    }
+    return kExitOk;
+  }
+  if (!WriteWholeFile(output, text, &error)) {
+    return Fail(kExitFailure,
+                "zmtcup: " + options.output + ": cannot be written: " + error);
+  }
+  if (!WriteText(stdout, "written: " + options.output + "\n", &error))
+    return kExitFailure;
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunReport(const CommonOptions& common, const ReportOptions& options) {
+  if (options.committee) return RunCommitteeReport(common, options);
+  PassPosition position;
+  try {
+    return OneLogsReport(common, options, &position);
+  } catch (const std::bad_alloc&) {
+    const std::string where = position.log.empty()
+                                  ? std::string()
+                                  : " after record " +
+                                        std::to_string(position.record) +
+                                        " of " + position.log;
+    return Fail(kExitFailure,
+                "zmtcup: out of memory" + where + "; the run is abandoned");
+  }
+}
+
+}  // namespace zmtcup

@@ -1,0 +1,49 @@
+#ifndef HOST_CLI_WORKING_FOLDER_H_
+#define HOST_CLI_WORKING_FOLDER_H_
+
+#include <string>
+
+#include "cli/command_line.h"
+
+namespace zmtcup {
+
+// The logger's working folder for one run: entered, held against other
+// runs of zmtcup for as long as this lives, with the call-history file in
+// place.
+class WorkingFolder {
+ public:
+  WorkingFolder() = default;
+  // Releases the folder; a call-history file placed for the run is taken
+  // away again, so the folder is left as it was found.
+  ~WorkingFolder();
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+  // Enters the folder, makes its Plugins folder when missing and takes the
+  // lock file Plugins/zmtcup.lock: waits for another run unless --no-wait.
+  // False with a message.
+  bool Enter(const CommonOptions& common, std::string* error);
+
+  // Makes sure Plugins/ZMT_CallHistory.txt is there: --history FILE puts a
+  // copy in place for the run (refused when a different file is already
+  // there); without it the file must exist unless --no-history. False with
+  // a message.
+  bool PrepareHistory(const CommonOptions& common, std::string* error);
+
+  // A file of the folder as messages name it: "work/QQ1ABC-ubn.txt" for
+  // "--dir work".
+  std::string Shown(const std::string& relative) const;
+
+ private:
+  std::string dir_;
+  std::string history_;  // the --history file, absolute
+  void* lock_ = nullptr;
+  bool placedHistory_ = false;
+};
+
+// The call-history file's place in the working folder.
+extern const char kCallHistoryFile[];
+
+}  // namespace zmtcup
+
+#endif  // HOST_CLI_WORKING_FOLDER_H_

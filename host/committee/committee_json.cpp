@@ -1,0 +1,127 @@
+#include "committee/committee_json.h"
+
+#include "report/civil_time.h"
+#include "report/html_page.h"
+#include "report/results_json.h"
+
+namespace zmtcup {
+namespace report {
+namespace {
+
+Json Counts(const CheckCounts& c) {
+  return Json{
+      {"confirmed", c.confirmed},   {"notInLog", c.notInLog},
+      {"bustedCall", c.bustedCall}, {"exchangeMismatch", c.exchangeMismatch},
+      {"timeShift", c.timeShift},   {"unverifiable", c.unverifiable}};
+}
+
+const char* VerdictName(Verdict v) {
+  switch (v) {
+    case Verdict::kConfirmed:
+      return "confirmed";
+    case Verdict::kNotInLog:
+      return "notInLog";
+    case Verdict::kBustedCall:
+      return "bustedCall";
+    case Verdict::kTimeShift:
+      return "timeShift";
+    case Verdict::kUnverifiable:
+      break;
+  }
+  return "unverifiable";
+}
+
+Json Findings(const CommitteeReport& r, const CommitteeLog& log) {
+  const CheckLog& check = r.checkLogs[static_cast<std::size_t>(log.checkLog)];
+  const auto& verdicts =
+      r.check.verdicts[static_cast<std::size_t>(log.checkLog)];
+  Json findings = Json::array();
+  for (std::size_t i = 0; i < verdicts.size(); ++i) {
+    const ContactVerdict& v = verdicts[i];
+    const bool finding = v.verdict == Verdict::kNotInLog ||
+                         v.verdict == Verdict::kBustedCall ||
+                         v.verdict == Verdict::kTimeShift || v.exchangeMismatch;
+    if (!finding) continue;
+    const CheckContact& c = check.contacts[i];
+    Json f{{"contact", i + 1},
+           {"time", TimeJson(c.hasTime, c.time)},
+           {"band", Utf8Of(c.band)},
+           {"mode", Utf8Of(c.mode)},
+           {"call", Utf8Of(c.call)},
+           {"verdict", VerdictName(v.verdict)},
+           {"exchangeMismatch", v.exchangeMismatch},
+           {"otherLog",
+            Utf8Of(r.checkLogs[static_cast<std::size_t>(v.partnerLog)].call)}};
+    if (v.partnerContact >= 0) {
+      const CheckContact& other =
+          r.checkLogs[static_cast<std::size_t>(v.partnerLog)]
+              .contacts[static_cast<std::size_t>(v.partnerContact)];
+      f["otherContact"] = v.partnerContact + 1;
+      f["otherTime"] = TimeJson(other.hasTime, other.time);
+      f["shiftSeconds"] = v.shiftSeconds;
+      if (v.verdict == Verdict::kBustedCall) {
+        f["miscopiedBy"] =
+            v.miscopied == Miscopied::kByOtherLog ? "otherLog" : "thisLog";
+        f["otherLoggedCall"] = Utf8Of(other.call);
+      }
+      if (v.exchangeMismatch) {
+        f["exchangeReceived"] = Utf8Of(c.exchReceived);
+        f["otherSent"] = Utf8Of(other.exchSent);
+      }
+    }
+    findings.push_back(f);
+  }
+  return findings;
+}
+
+}  // namespace
+
+std::string CommitteeJson(const CommitteeReport& r) {
+  Json logs = Json::array();
+  for (const CommitteeLog& log : r.logs) {
+    Json entry{{"path", Utf8OfName(log.path)}, {"readable", log.readable}};
+    if (!log.readable) {
+      entry["error"] = Utf8OfName(log.error);
+      logs.push_back(entry);
+      continue;
+    }
+    entry["kind"] = log.kind == LogKind::kCabrillo ? "cabrillo" : "adif";
+    entry["call"] = Utf8Of(log.call);
+    entry["category"] = Utf8Of(log.category);
+    entry["contacts"] = log.contactsRead;
+    entry["scored"] = log.scored;
+    if (log.scored) {
+      entry["accepted"] = log.accepted;
+      entry["refused"] = log.refused;
+      entry["results"] = ResultsJson(log.results);
+    } else {
+      entry["notScored"] = Utf8OfName(log.notScored);
+    }
+    entry["warnings"] = Json::array();
+    for (const std::string& warning : log.warnings)
+      entry["warnings"].push_back(Utf8OfName(warning));
+    entry["check"] = Counts(log.counts);
+    entry["findings"] = Findings(r, log);
+    logs.push_back(entry);
+  }
+  Json ranking = Json::array();
+  for (const RankGroup& group : r.ranking) {
+    Json calls = Json::array();
+    for (std::size_t i : group.logs) {
+      calls.push_back(Json{{"call", Utf8Of(r.logs[i].call)},
+                           {"score", r.logs[i].results.score}});
+    }
+    ranking.push_back(Json{
+        {"category",
+         group.category.empty() ? Json(nullptr) : Json(Utf8Of(group.category))},
+        {"logs", calls}});
+  }
+  Json doc{{"windowSeconds", r.options.windowSeconds},
+           {"maxShiftSeconds", r.options.maxShiftSeconds},
+           {"ranking", ranking},
+           {"logs", logs}};
+  return doc.dump(2) + "\n";
+}
+
+}  // namespace report
+}  // namespace zmtcup

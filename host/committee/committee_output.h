@@ -1,0 +1,27 @@
+#ifndef HOST_COMMITTEE_COMMITTEE_OUTPUT_H_
+#define HOST_COMMITTEE_COMMITTEE_OUTPUT_H_
+
+#include <string>
+
+#include "committee/committee_run.h"
+#include "report/report_output.h"
+
+namespace zmtcup {
+namespace report {
+
+// The committee's JSON file in its output folder.
+constexpr const char* kCommitteeJsonFile = "committee.json";
+
+// Writes the committee's output into `folder` (made when missing): the
+// results page index.html and a check page per readable log, or the one
+// file committee.json. Each file is replaced only by a whole new one, so a
+// failure leaves the earlier pages as they were. False with a message
+// naming the file that could not be written.
+bool WriteCommitteeOutput(const CommitteeReport& report,
+                          const std::string& folder, ReportFormat format,
+                          std::string* error);
+
+}  // namespace report
+}  // namespace zmtcup
+
+#endif  // HOST_COMMITTEE_COMMITTEE_OUTPUT_H_

@@ -1,0 +1,131 @@
+#include "committee/committee_run.h"
+
+#include <algorithm>
+#include <map>
+
+#include "report/civil_time.h"
+#include "report/operator_report.h"
+
+namespace zmtcup {
+namespace report {
+namespace {
+
+CheckLog ForCheck(const ReportLog& log) {
+  CheckLog check;
+  check.call = log.stationCall;
+  check.contacts.reserve(log.contacts.size());
+  for (const Contact& c : log.contacts) {
+    CheckContact k;
+    k.call = c.call;
+    k.band = c.band;
+    k.mode = c.mode;
+    k.exchSent = c.exchSent;
+    k.exchReceived = c.exchReceived;
+    k.hasTime = c.hasTime;
+    k.time = c.hasTime ? SecondsOfOleDays(c.days) : 0;
+    check.contacts.push_back(std::move(k));
+  }
+  return check;
+}
+
+void Score(const ReportLog& log, ScoringModule* module, CommitteeLog* entry) {
+  if (log.kind == LogKind::kCabrillo) {
+    entry->notScored = "a Cabrillo log: no region, no member's zone";
+    return;
+  }
+  OwnStation own;
+  std::string reason;
+  if (!OwnStationOfLog(log, &own, &reason)) {
+    entry->notScored = reason;
+    return;
+  }
+  module->Reset(own);
+  for (const Contact& c : log.contacts) {
+    if (module->Add(own.call, c)) ++entry->accepted;
+  }
+  entry->refused = entry->contactsRead - entry->accepted;
+  int score = 0;
+  const std::string text = module->Result(&score);
+  if (!ParseResultsText(text, &entry->results, &reason)) {
+    entry->notScored = "the module's answer cannot be read: " + reason;
+    return;
+  }
+  entry->scored = true;
+}
+
+void Rank(CommitteeReport* report) {
+  std::map<std::string, std::vector<std::size_t>> byCategory;
+  std::vector<std::size_t> notGiven;
+  for (std::size_t i = 0; i < report->logs.size(); ++i) {
+    const CommitteeLog& log = report->logs[i];
+    if (!log.scored) continue;
+    (log.category.empty() ? notGiven : byCategory[log.category]).push_back(i);
+  }
+  auto better = [report](std::size_t a, std::size_t b) {
+    const CommitteeLog& x = report->logs[a];
+    const CommitteeLog& y = report->logs[b];
+    if (x.results.score != y.results.score)
+      return x.results.score > y.results.score;
+    return x.call < y.call;
+  };
+  for (auto& group : byCategory) {
+    std::stable_sort(group.second.begin(), group.second.end(), better);
+    report->ranking.push_back(RankGroup{group.first, group.second});
+  }
+  if (!notGiven.empty()) {
+    std::stable_sort(notGiven.begin(), notGiven.end(), better);
+    report->ranking.push_back(RankGroup{std::string(), notGiven});
+  }
+}
+
+}  // namespace
+
+void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
+                  const CommitteeOptions& options, CommitteeReport* report) {
+  *report = CommitteeReport();
+  report->options = options.check;
+  LogReading reading;
+  reading.rules = options.rules;
+  reading.strict = options.strict;
+  for (const LogSource& source : logs) {
+    CommitteeLog entry;
+    entry.path = source.shownName;
+    ReportLog log;
+    if (!ReadReportLog(source, reading, &log, &entry.error)) {
+      report->logs.push_back(std::move(entry));
+      continue;
+    }
+    entry.readable = true;
+    entry.warnings = std::move(log.warnings);
+    entry.kind = log.kind;
+    entry.call = log.stationCall;
+    entry.category = log.categoryOperator;
+    entry.contactsRead = log.contacts.size();
+    if (module != nullptr) {
+      Score(log, module, &entry);
+    } else {
+      entry.notScored = "not scored";
+    }
+    // Only what the cross-check needs is held past this log.
+    entry.checkLog = static_cast<int32_t>(report->checkLogs.size());
+    report->checkLogs.push_back(ForCheck(log));
+    report->logs.push_back(std::move(entry));
+  }
+  report->check = CrossCheckLogs(report->checkLogs, options.check);
+  for (CommitteeLog& entry : report->logs) {
+    if (entry.checkLog >= 0)
+      entry.counts = CountVerdicts(
+          report->check.verdicts[static_cast<std::size_t>(entry.checkLog)]);
+  }
+  Rank(report);
+}
+
+void RunCommittee(const std::vector<std::string>& paths, ScoringModule* module,
+                  const CommitteeOptions& options, CommitteeReport* report) {
+  std::vector<LogSource> logs;
+  for (const std::string& path : paths) logs.push_back(LogSource{path, path});
+  RunCommittee(logs, module, options, report);
+}
+
+}  // namespace report
+}  // namespace zmtcup

@@ -1,0 +1,76 @@
+#ifndef HOST_COMMITTEE_COMMITTEE_RUN_H_
+#define HOST_COMMITTEE_COMMITTEE_RUN_H_
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "committee/cross_check.h"
+#include "logs/contact_mapping.h"
+#include "logs/log_sources.h"
+#include "logs/report_log.h"
+#include "plugin/results_table.h"
+#include "report/scoring_module.h"
+
+namespace zmtcup {
+namespace report {
+
+// One log the committee received, as the results page lists it.
+struct CommitteeLog {
+  std::string path;  // as the user named it
+  // False for a log that cannot be read or is malformed: `error` names the
+  // file, record, line and field, and the log takes no further part.
+  bool readable = false;
+  std::string error;
+  LogKind kind = LogKind::kAdif;
+  std::string call;
+  std::string category;  // CATEGORY-OPERATOR where the log says it
+  // An ADIF log scored through the module; otherwise `notScored` says why
+  // (a Cabrillo log's lines lack the worked station's region and zone).
+  bool scored = false;
+  std::string notScored;
+  std::size_t contactsRead = 0, accepted = 0, refused = 0;
+  ResultsTable results;
+  int32_t checkLog = -1;  // index into CommitteeReport::checkLogs
+  CheckCounts counts;
+  // What reading the log warned about (file, record, line, field).
+  std::vector<std::string> warnings;
+};
+
+// A ranking group: the scored logs of one category, best score first
+// (equal scores by call sign).
+struct RankGroup {
+  std::string category;           // empty: the logs that do not say it
+  std::vector<std::size_t> logs;  // indexes into CommitteeReport::logs
+};
+
+struct CommitteeReport {
+  CrossCheckOptions options;
+  std::vector<CommitteeLog> logs;   // in the order given
+  std::vector<RankGroup> ranking;   // categories by name, "not given" last
+  std::vector<CheckLog> checkLogs;  // the readable logs' contacts
+  CrossCheck check;                 // verdicts by checkLogs index
+};
+
+struct CommitteeOptions {
+  MappingRules rules;
+  bool strict = false;  // a record that names a field twice refuses its log
+  CrossCheckOptions check;
+};
+
+// Reads every log, scores each ADIF log through the module one after the
+// other (a reset with the own station from the log's first records, every
+// contact, the result), then cross-checks all readable logs. A log that
+// cannot be read or scored is listed with its reason; the others go on.
+// The module's files land in the current directory.
+void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
+                  const CommitteeOptions& options, CommitteeReport* report);
+
+// The same for logs named by their paths.
+void RunCommittee(const std::vector<std::string>& paths, ScoringModule* module,
+                  const CommitteeOptions& options, CommitteeReport* report);
+
+}  // namespace report
+}  // namespace zmtcup
+
+#endif  // HOST_COMMITTEE_COMMITTEE_RUN_H_

@@ -1,0 +1,188 @@
+#include "logs/report_log.h"
+
+#include <cctype>
+#include <cstdio>
+#include <memory>
+
+#include "adif/adif_reader.h"
+#include "logs/cabrillo_reader.h"
+#include "logs/logger_names.h"
+#include "logs/ole_days.h"
+#include "logs/own_station_in_log.h"
+#include "system/host_system.h"
+
+namespace zmtcup {
+namespace report {
+namespace {
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool IsCategoryField(const std::string& name) {
+  return name == "CATEGORY_OPERATOR" || EndsWith(name, "_CATEGORY_OPERATOR");
+}
+
+// Reads on until `bytes` holds the file's first text past blanks and a
+// byte order mark, enough to tell a Cabrillo log; `all` reads to the end.
+bool ReadBytes(std::FILE* file, bool all, std::string* bytes) {
+  char buffer[4096];
+  for (;;) {
+    if (!all) {
+      const std::size_t text = bytes->find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+      if (text != std::string::npos && bytes->size() >= text + 16) return true;
+    }
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+    if (got == 0) return !std::ferror(file);
+    bytes->append(buffer, got);
+  }
+}
+
+// The logger's mode for a Cabrillo mode code; PM stands for both BPSK
+// modes of the contest and reads as BPSK63.
+std::string LoggerModeOfCode(const std::string& code) {
+  const std::string upper = Upper(code);
+  if (upper == "PH") return "SSB";
+  if (upper == "PM") return "BPSK63";
+  return upper;
+}
+
+bool FromCabrillo(const std::string& name, const std::string& bytes,
+                  ReportLog* log, std::string* error) {
+  CabrilloLog cabrillo;
+  CabrilloError fault;
+  if (!ReadCabrillo(bytes, &cabrillo, &fault)) {
+    *error = name + ": " + DescribeCabrilloError(fault);
+    return false;
+  }
+  log->kind = LogKind::kCabrillo;
+  const auto call = cabrillo.header.find("CALLSIGN");
+  if (call != cabrillo.header.end()) log->stationCall = Upper(call->second);
+  if (log->stationCall.empty() && !cabrillo.qsos.empty())
+    log->stationCall = Upper(cabrillo.qsos.front().ownCall);
+  const auto category = cabrillo.header.find("CATEGORY-OPERATOR");
+  if (category != cabrillo.header.end())
+    log->categoryOperator = category->second;
+
+  for (std::size_t i = 0; i < cabrillo.qsos.size(); ++i) {
+    const CabrilloQso& q = cabrillo.qsos[i];
+    auto fail = [&](const char* field, const char* message) {
+      fault.record = i + 1;
+      fault.line = q.line;
+      fault.field = field;
+      fault.message = message;
+      *error = name + ": " + DescribeCabrilloError(fault);
+      return false;
+    };
+    Contact c;
+    c.call = Upper(q.call);
+    if (!q.date.empty()) {
+      if (!OleDaysFromAdif(q.date, q.time, &c.days))
+        return fail("DATE", "not a real date and time");
+      c.hasTime = true;
+    }
+    if (q.frequencyKhz > 4294967u) return fail("FREQ", "above 4294967 kHz");
+    c.frequencyHz = q.frequencyKhz * 1000u;
+    c.mode = LoggerModeOfCode(q.mode);
+    c.rstSent = q.rstSent;
+    c.rstReceived = q.rstReceived;
+    c.exchSent = q.exchSent;
+    c.exchReceived = q.exchReceived;
+    c.band = BandOfFrequency(c.frequencyHz);
+    log->contacts.push_back(std::move(c));
+  }
+  return true;
+}
+
+// CATEGORY_OPERATOR (or a field ending in _CATEGORY_OPERATOR) of an ADIF
+// header. Only the header and the first record are read, and only those
+// fields kept; a fault is left to the reading of the records to tell.
+std::string CategoryInHeader(std::FILE* file) {
+  std::rewind(file);
+  std::unique_ptr<AdifInput> input(new AdifInput(file));
+  // Every field of the header is kept; the first record's too, which is
+  // all that is read of the records.
+  AdifReader reader(input.get(), nullptr, AdifReadOptions());
+  AdifError fault;
+  reader.Next(&fault);
+  for (const auto& field : reader.header())
+    if (IsCategoryField(field.first)) return field.second;
+  return std::string();
+}
+
+}  // namespace
+
+bool ReadAdifLogs(const std::vector<LogSource>& logs, const LogReading& reading,
+                  ReportLog* log, std::string* error, PassPosition* position) {
+  *log = ReportLog();
+  for (const LogSource& source : logs)
+    log->path += (log->path.empty() ? "" : ", ") + source.shownName;
+  OwnStationFinder finder;
+  PassPosition reached;
+  const bool ok = ForEachRecord(
+      logs, reading.rules, reading.strict,
+      [&](const LogSource& source, LogEntry& entry) {
+        finder.Take(*entry.fields, *entry.layout);
+        if (log->ownZonePlace.empty())
+          log->ownZonePlace = OwnZonePlace(source, entry);
+        for (std::string& warning : entry.warnings)
+          log->warnings.push_back(std::move(warning));
+        log->contacts.push_back(CopyOf(entry.contact));
+      },
+      position != nullptr ? position : &reached, error);
+  if (!ok) return false;
+  const LoggedOwnStation own = finder.Found();
+  log->stationCall = own.call;
+  log->ownZone = own.zone;
+  log->ownRegion = own.region;
+  log->hasRegion = own.hasRegion;
+  return true;
+}
+
+bool ReadReportLog(const LogSource& source, const LogReading& reading,
+                   ReportLog* log, std::string* error) {
+  *log = ReportLog();
+  std::string reason;
+  std::FILE* file = OpenRegularFile(source.path, &reason);
+  if (file == nullptr) {
+    *error = source.shownName + ": cannot be read: " + reason;
+    return false;
+  }
+  std::string bytes;
+  bool ok = ReadBytes(file, false, &bytes);
+  const bool cabrillo = ok && LooksLikeCabrillo(bytes);
+  // A Cabrillo log is read whole: its lines are short and few, and our
+  // reader takes the text at once.
+  if (cabrillo) ok = ReadBytes(file, true, &bytes);
+  const std::string category =
+      ok && !cabrillo ? CategoryInHeader(file) : std::string();
+  std::fclose(file);
+  if (!ok) {
+    *error = source.shownName + ": cannot be read to its end";
+    return false;
+  }
+  if (cabrillo) {
+    log->path = source.shownName;
+    return FromCabrillo(source.shownName, bytes, log, error);
+  }
+  if (!ReadAdifLogs({source}, reading, log, error)) return false;
+  log->categoryOperator = category;
+  return true;
+}
+
+bool ReadReportLog(const std::string& path, const MappingRules& rules,
+                   ReportLog* log, std::string* error) {
+  LogReading reading;
+  reading.rules = rules;
+  return ReadReportLog(LogSource{path, path}, reading, log, error);
+}
+
+}  // namespace report
+}  // namespace zmtcup

@@ -1,0 +1,24 @@
+#ifndef HOST_PLUGIN_OUTPUT_TEXT_H_
+#define HOST_PLUGIN_OUTPUT_TEXT_H_
+
+#include <string>
+
+namespace zmtcup {
+
+// How texts of the plug-in reach the output: UTF-8 with LF line ends, or
+// the plug-in's own bytes (code page 1251, CR LF).
+enum class OutputForm { kUtf8, kRaw };
+
+
+// A text of the plug-in (code page 1251, CR LF) as it goes out: in UTF-8
+// with LF line ends, or with --raw its bytes unchanged.
+std::string ForOutput(const std::string& pluginText, OutputForm form);
+
+// The name of the plug-in's check report for an own call sign: the call
+// followed by "-ubn.txt", with every character that cannot stand in a
+// Windows file name (/ \ : * ? " < > | and the control characters) as "_".
+std::string CheckReportName(const std::string& ownCall);
+
+}  // namespace zmtcup
+
+#endif  // HOST_PLUGIN_OUTPUT_TEXT_H_
