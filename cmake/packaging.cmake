@@ -52,9 +52,10 @@ else()
   set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
       OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
       WORLD_READ WORLD_EXECUTE)
-  # The dependencies with the versions the binaries were linked against
-  # (dpkg-shlibdeps, from dpkg-dev).
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The dependencies with the versions the binaries were linked against.
+  file(GENERATE OUTPUT ${zmt_packaging_dir}/deb-depends.cmake
+       INPUT packaging/deb-depends.cmake.in)
+  set(CPACK_PROJECT_CONFIG_FILE ${zmt_packaging_dir}/deb-depends.cmake)
   set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -21,8 +21,7 @@ esac
 source scripts/build-deps.sh
 if [ "$what" != zip ]; then
   need_native_build
-  # CPack finds the package's dependencies with file and dpkg-shlibdeps.
-  need_command file file
+  # The package's dependencies come from dpkg-shlibdeps.
   need_command dpkg-shlibdeps dpkg-dev
 fi
 [ "$what" = deb ] || need_windows_build
