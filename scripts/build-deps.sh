@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that build: each names what its build needs by the
 # command or header that a package brings, and install_missing installs the
 # packages of those not found (as root; otherwise it names them and stops).

@@ -61,4 +61,4 @@ fi
 
 [ "$failed" -eq 0 ] || exit 1
 echo "the page documents all $(wc -l < "$work/help-options") options of" \
-     "zmtcup and its commands ($(echo $commands))"
+     "zmtcup and its commands (${commands//$'\n'/ })"
