@@ -10,6 +10,7 @@ packages=(
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
   wine wine32:i386 xvfb fonts-wine imagemagick x11-utils
   time
+  dpkg-dev lintian
   locales
   nodejs
   chromium
