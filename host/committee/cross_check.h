@@ -17,11 +17,19 @@ struct CheckContact {
   std::string exchReceived;
   bool hasTime = false;
   int64_t time = 0;  // seconds, see civil_time.h
+  // The worked station's region and ITU zone as this log holds them (empty,
+  // 0: not known).
+  std::string region;
+  int32_t zone = 0;
 };
 
 struct CheckLog {
   std::string call;  // the station that kept the log
   std::vector<CheckContact> contacts;
+  // What the station's log says of itself (empty, 0: not known); its member
+  // number is what it sends as its exchange.
+  std::string ownRegion;
+  int32_t ownZone = 0;
 };
 
 struct CrossCheckOptions {
@@ -35,6 +43,17 @@ enum class Verdict : uint8_t {
   kNotInLog,
   kBustedCall,
   kTimeShift,
+  // The other log has the contact on another band, or in another mode, and
+  // this side is the one at fault; the other side's contact is confirmed.
+  kWrongBand,
+  kWrongMode,
+  // A second contact of the same call, band and mode that the other log
+  // does not have twice.
+  kDuplicate,
+  // The call is in no other log and is not a participant.
+  kUnique,
+  // Outside the contest period.
+  kOutOfPeriod,
 };
 
 // Which side of a busted call miscopied a call: this log the worked
@@ -48,6 +67,12 @@ struct ContactVerdict {
   // The exchange received differs from what the other station logged as
   // sent; a finding of its own beside the verdict.
   bool exchangeMismatch = false;
+  // The worked station's region or zone as this log holds it differs from
+  // what that station's own log says of itself; its member number (an
+  // exchange that is a member number) from what it logged as sent.
+  bool regionMismatch = false;
+  bool zoneMismatch = false;
+  bool memberMismatch = false;
   // For a busted call, the side that miscopied.
   Miscopied miscopied = Miscopied::kNone;
   int32_t partnerLog = -1;
@@ -62,6 +87,9 @@ struct CrossCheck {
   // For each log, the log that takes its place in the matching when two
   // logs name the same station (the first of them); its own index if none.
   std::vector<int32_t> primaryLog;
+  // For each log, its clock's offset found from its matched contacts: its
+  // times minus the true ones, in seconds (0 when none was found).
+  std::vector<int32_t> clockOffsetSeconds;
 };
 
 // Cross-checks every contact against the logs of the other stations; see
