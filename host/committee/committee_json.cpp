@@ -25,6 +25,16 @@ const char* VerdictName(Verdict v) {
       return "bustedCall";
     case Verdict::kTimeShift:
       return "timeShift";
+    case Verdict::kWrongBand:
+      return "wrongBand";
+    case Verdict::kWrongMode:
+      return "wrongMode";
+    case Verdict::kDuplicate:
+      return "duplicate";
+    case Verdict::kUnique:
+      return "unique";
+    case Verdict::kOutOfPeriod:
+      return "outOfPeriod";
     case Verdict::kUnverifiable:
       break;
   }

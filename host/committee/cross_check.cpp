@@ -374,6 +374,21 @@ CheckCounts CountVerdicts(const std::vector<ContactVerdict>& verdicts) {
       case Verdict::kUnverifiable:
         ++counts.unverifiable;
         break;
+      case Verdict::kWrongBand:
+        ++counts.wrongBand;
+        break;
+      case Verdict::kWrongMode:
+        ++counts.wrongMode;
+        break;
+      case Verdict::kDuplicate:
+        ++counts.duplicate;
+        break;
+      case Verdict::kUnique:
+        ++counts.unique;
+        break;
+      case Verdict::kOutOfPeriod:
+        ++counts.outOfPeriod;
+        break;
     }
     if (v.exchangeMismatch) ++counts.exchangeMismatch;
   }

@@ -105,6 +105,11 @@ struct CheckCounts {
   int32_t exchangeMismatch = 0;
   int32_t timeShift = 0;
   int32_t unverifiable = 0;
+  int32_t wrongBand = 0;
+  int32_t wrongMode = 0;
+  int32_t duplicate = 0;
+  int32_t unique = 0;
+  int32_t outOfPeriod = 0;
 };
 CheckCounts CountVerdicts(const std::vector<ContactVerdict>& verdicts);
 
