@@ -11,9 +11,10 @@ namespace stats {
 // allowed: the ledger finds the candidates by hash and tells them apart by
 // looking at the slots themselves. Each hash has one entry in an
 // open-addressed array, holding the ends of a list of its slots in
-// ascending order; the lists' links are kept per slot number. A log that
-// works one station again and again thus costs what distinct stations do:
-// no operation walks the other slots of its hash.
+// ascending order; the lists' links are kept per slot number. Entering a
+// slot in order, erasing one and finding the first cost the same however
+// many slots share the hash, so a log that works one station again and
+// again costs what distinct stations do.
 //
 // Slots are numbers dense from 0, below UINT32_MAX - 1: the links take
 // 8 bytes per number up to the largest entered.

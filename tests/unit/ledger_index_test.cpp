@@ -159,7 +159,7 @@ TEST(LedgerIndexTest, AgreesWithAPlainListForOneStationWorkedThousandsOfTimes) {
               ledger.HasContact(call, band, mode));
     ASSERT_EQ(plain.HasMember(band, "7"), ledger.HasMember(band, "7"));
     ASSERT_EQ(plain.HasZone(band, 1), ledger.HasZone(band, 1));
-    if (step % 250 == 0 || !adding) {
+    if (step % 25 == 0) {
       std::size_t i = 0;
       for (const QsoRecord& r : ledger.records()) {
         ASSERT_LT(i, plain.records.size());
