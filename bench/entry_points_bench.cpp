@@ -2,7 +2,9 @@
 // the plug-in loaded as a logger loads it:
 //   entry_points_bench [--plugin=PATH] [benchmark flags]
 // Each benchmark builds a ledger of N generated contacts (N = 100, 1,000,
-// 20,000, 100,000) in a working folder with a 10,000-line call-history file.
+// 20,000, 100,000) in a working folder with a 10,000-line call-history file;
+// the OneContact ones hold N contacts of one call, band and mode instead
+// (N = 10,000, 100,000), a station worked again and again.
 
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
@@ -86,6 +88,14 @@ struct Session {
       }
     }
     return stored;
+  }
+
+  // A fresh run holding the first `n` contacts of one call, band and mode.
+  void FillRepeats(std::size_t n) {
+    zmtcup::CallReset(entries(), log.own, false);
+    for (std::size_t i = 0; i < n; ++i) {
+      zmtcup::CallAddData(entries(), log.own.call, bench::RepeatContact(i));
+    }
   }
 };
 
@@ -247,8 +257,71 @@ void BM_Rescore(benchmark::State& state) {
   }
 }
 
+// One more contact of the ledger's only call, band and mode; the oldest
+// taken out again untimed, so the ledger keeps its size.
+void BM_AddData0_OneContact(benchmark::State& state) {
+  Session& s = TheSession();
+  const std::size_t n = static_cast<std::size_t>(state.range(0));
+  s.FillRepeats(n);
+  std::size_t next = n;
+  for (auto _ : state) {
+    PreparedContact c("QQ9ZZ", bench::RepeatContact(next++));
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(c.Add(s.entries()));
+    state.SetIterationTime(Seconds(start, Clock::now()));
+    zmtcup::CallRemoveData(s.entries(), "QQ9ZZ", bench::RepeatContact(0));
+  }
+}
+
+// The first of the ledger's contacts of one call, band and mode taken out;
+// a new one handed over untimed, so the ledger keeps its size.
+void BM_RemoveData0_OneContact_FirstRecord(benchmark::State& state) {
+  Session& s = TheSession();
+  const std::size_t n = static_cast<std::size_t>(state.range(0));
+  s.FillRepeats(n);
+  PreparedContact prepared("QQ9ZZ", bench::RepeatContact(0));
+  std::size_t next = n;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(prepared.Remove(s.entries()));
+    state.SetIterationTime(Seconds(start, Clock::now()));
+    zmtcup::CallAddData(s.entries(), "QQ9ZZ", bench::RepeatContact(next++));
+  }
+}
+
+void BM_CheckCall0_RepeatOneContact(benchmark::State& state) {
+  Session& s = TheSession();
+  const std::size_t n = static_cast<std::size_t>(state.range(0));
+  s.FillRepeats(n);
+  PreparedContact prepared("QQ9ZZ", bench::RepeatContact(n));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(prepared.Check(s.entries()));
+  }
+}
+
+// A rescore of a log that is one station worked again and again.
+void BM_Rescore_OneContact(benchmark::State& state) {
+  Session& s = TheSession();
+  const std::size_t n = static_cast<std::size_t>(state.range(0));
+  std::vector<PreparedContact> contacts;
+  contacts.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    contacts.emplace_back(s.log.own.call, bench::RepeatContact(i));
+  }
+  int score = 0;
+  for (auto _ : state) {
+    zmtcup::CallReset(s.entries(), s.log.own, false);
+    for (PreparedContact& c : contacts) c.Add(s.entries());
+    benchmark::DoNotOptimize(s.entries().getResult(&score));
+  }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int n : {100, 1000, 20000, 100000}) b->Arg(n);
+}
+
+void RepeatSizes(benchmark::internal::Benchmark* b) {
+  for (int n : {10000, 100000}) b->Arg(n);
 }
 
 BENCHMARK(BM_AddData0)->Apply(Sizes)->UseManualTime();
@@ -258,6 +331,14 @@ BENCHMARK(BM_CheckCall0_Repeat)->Apply(Sizes);
 BENCHMARK(BM_RemoveData0_FirstRecord)->Apply(Sizes)->UseManualTime();
 BENCHMARK(BM_GetResult0)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rescore)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddData0_OneContact)->Apply(RepeatSizes)->UseManualTime();
+BENCHMARK(BM_RemoveData0_OneContact_FirstRecord)
+    ->Apply(RepeatSizes)
+    ->UseManualTime();
+BENCHMARK(BM_CheckCall0_RepeatOneContact)->Apply(RepeatSizes);
+BENCHMARK(BM_Rescore_OneContact)
+    ->Apply(RepeatSizes)
+    ->Unit(benchmark::kMillisecond);
 
 std::string PluginBesideProgram(const char* program) {
   std::string path = program;

@@ -223,4 +223,10 @@ zmtcup::Contact StrangerContact(std::size_t n) {
   return c;
 }
 
+zmtcup::Contact RepeatContact(std::size_t n) {
+  zmtcup::Contact c = StrangerContact(0);
+  c.days = kContestStart + static_cast<double>(n) / 86400.0;
+  return c;
+}
+
 }  // namespace bench

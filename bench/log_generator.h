@@ -39,6 +39,10 @@ std::string HistoryText(const GeneratedLog& log);
 // of contacts no two of which are identical.
 zmtcup::Contact StrangerContact(std::size_t n);
 
+// The `n`th of a run of contacts with one call, band and mode, a second
+// apart: a station worked again and again, no two contacts identical.
+zmtcup::Contact RepeatContact(std::size_t n);
+
 }  // namespace bench
 
 #endif  // BENCH_LOG_GENERATOR_H_

@@ -3,7 +3,9 @@
 # against floors measured in the same run (the machine may be shared and
 # noisy; the ratios are what the targets are about):
 #   - the cost of one entry-point call at 100 / 1,000 / 20,000 / 100,000
-#     contacts (Google Benchmark, native release build);
+#     contacts (Google Benchmark, native release build), and at 10,000 /
+#     100,000 contacts of one call, band and mode against each other and
+#     against distinct calls;
 #   - a whole rescore of 20,000 contacts inside one process, natively and
 #     with Stats.dll under Wine;
 #   - zmtcup score of a 20,000-contact log against zmtcup with a do-nothing
@@ -94,9 +96,26 @@ fi
 show_calls() {
   LC_ALL=C awk -F, '$1 ~ /_median"?$/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/manual_time/, "", name)
-    printf "  %-36s %12.3f %s\n", name, $3, $5 }' "$1"
+    printf "  %-48s %12.3f %s\n", name, $3, $5 }' "$1"
 }
 show_calls "$out/calls.csv" | tee "$out/calls.txt"
+# One station worked again and again must cost what distinct stations do:
+# ten times the contacts at most about twelve times the time.
+LC_ALL=C awk '{ t[$1] = $2 }
+  function ratio(label, big, small, target) {
+    if (!(big in t) || !(small in t) || t[small] <= 0) return
+    printf "  %-44s %6.2fx%s\n", label, t[big] / t[small], target }
+  END {
+    print "  -- one call, band and mode repeated, 100,000 vs 10,000:"
+    ratio("AddData0, per call", "BM_AddData0_OneContact/100000", "BM_AddData0_OneContact/10000", " (target <= 1.2)")
+    ratio("RemoveData0 first record, per call", "BM_RemoveData0_OneContact_FirstRecord/100000", "BM_RemoveData0_OneContact_FirstRecord/10000", " (target <= 1.2)")
+    ratio("CheckCall0 repeat, per call", "BM_CheckCall0_RepeatOneContact/100000", "BM_CheckCall0_RepeatOneContact/10000", " (target <= 1.2)")
+    ratio("whole rescore", "BM_Rescore_OneContact/100000", "BM_Rescore_OneContact/10000", " (target <= 12)")
+    print "  -- one call repeated / distinct calls, 100,000 contacts:"
+    ratio("AddData0", "BM_AddData0_OneContact/100000", "BM_AddData0/100000", "")
+    ratio("RemoveData0 first record", "BM_RemoveData0_OneContact_FirstRecord/100000", "BM_RemoveData0_FirstRecord/100000", "")
+    ratio("CheckCall0 repeat", "BM_CheckCall0_RepeatOneContact/100000", "BM_CheckCall0_Repeat/100000", "")
+  }' "$out/calls.txt"
 if [ -n "$before" ]; then
   echo "  -- the earlier version:"
   show_calls "$out/calls-before.csv" | tee "$out/calls-before.txt"

@@ -135,13 +135,15 @@ bool Ledger::FindContact(const std::string& call, const std::string& band,
 
 bool Ledger::RemoveFirst(const std::string& call, const std::string& mode,
                          const std::string& band) {
-  // The earliest slot is the first record in ledger order.
+  // The index gives slots in ascending order: the first match is the first
+  // record in ledger order.
   uint32_t first = UINT32_MAX;
-  FindContact(call, band, mode, [&first](uint32_t slot) {
-    if (slot < first) first = slot;
+  if (!FindContact(call, band, mode, [&first](uint32_t slot) {
+        first = slot;
+        return true;
+      })) {
     return false;
-  });
-  if (first == UINT32_MAX) return false;
+  }
 
   const QsoRecord& gone = slots_[first];
   Keys& keys = keys_[first];

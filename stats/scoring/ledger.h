@@ -84,7 +84,7 @@ class Ledger {
 
  private:
   // Calls `visit(slot)` for the stored records with this call, band and
-  // mode until it returns true; returns whether one did.
+  // mode, in ledger order, until it returns true; returns whether one did.
   template <typename Visit>
   bool FindContact(const std::string& call, const std::string& band,
                    const std::string& mode, Visit&& visit) const;

@@ -120,5 +120,55 @@ TEST(LedgerIndexTest, AgreesWithAPlainListThroughManyRemovals) {
   }
 }
 
+// Thousands of contacts of one call, band and mode, told apart by their
+// times and exchanges, removed in between: each removal takes the first in
+// ledger order, and the records left stay in order.
+TEST(LedgerIndexTest, AgreesWithAPlainListForOneStationWorkedThousandsOfTimes) {
+  std::mt19937 random(3);
+  auto below = [&random](unsigned n) { return random() % n; };
+  Ledger ledger;
+  PlainLedger plain;
+  for (int step = 0; step < 12000; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const bool adding = step % 6000 < 4000 ? below(10) < 8 : below(10) < 3;
+    // Now and then another band, mode or call, so the one station's
+    // contacts are interleaved with others.
+    const unsigned other = below(20);
+    const std::string call = other == 0 ? "QQ2B" : "QQ1A";
+    const std::string band = other == 1 ? "40" : "20";
+    const std::string mode = other == 2 ? "SSB" : "CW";
+    if (adding) {
+      QsoRecord r;
+      r.call = call;
+      r.band = band;
+      r.mode = mode;
+      r.exchSent = "001";
+      r.exchReceived = std::to_string(below(1000));
+      r.ituZone = static_cast<int32_t>(below(3));
+      r.memberKey = below(2) ? "" : "7";
+      r.time.status = kDateValid;
+      r.time.days = 46362.5 + below(20000) / 86400.0;
+      plain.Store(r);
+      ledger.Store(r);
+    } else {
+      ASSERT_EQ(plain.RemoveFirst(call, mode, band),
+                ledger.RemoveFirst(call, mode, band));
+    }
+    ASSERT_EQ(plain.records.size(), ledger.size());
+    ASSERT_EQ(plain.HasContact(call, band, mode),
+              ledger.HasContact(call, band, mode));
+    ASSERT_EQ(plain.HasMember(band, "7"), ledger.HasMember(band, "7"));
+    ASSERT_EQ(plain.HasZone(band, 1), ledger.HasZone(band, 1));
+    if (step % 25 == 0) {
+      std::size_t i = 0;
+      for (const QsoRecord& r : ledger.records()) {
+        ASSERT_LT(i, plain.records.size());
+        ASSERT_TRUE(plain.records[i++] == r) << "record " << i - 1;
+      }
+      ASSERT_EQ(plain.records.size(), i);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace stats

@@ -1,8 +1,10 @@
 // The module against the plain reference model over thousands of generated
 // scenarios: additions (identical repeats among them), removals, results,
 // call checks, and the call-history file edited, cut, deleted, re-created,
-// replaced by rename and edited again within one clock tick between calls.
-// Every answer, text, buffer, score and message count must agree.
+// replaced by rename and edited again within one clock tick between calls;
+// and long scenarios of one station worked thousands of times on one band
+// and mode, removals in between. Every answer, text, buffer, score and
+// message count must agree.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -47,9 +49,25 @@ const std::vector<std::string> kExchanges = {"001", "017", "", "599"};
 const std::vector<std::string> kRegions = {"RR", "XX", ""};
 const std::vector<int32_t> kZones = {29, 30, 0, 285, -1, 1000};
 
+// How a scenario draws its steps: the chances, out of 100, of each kind of
+// step as running totals; the rest are resets.
+struct StepMix {
+  std::size_t add, addAgain, remove, result, check, editHistory;
+};
+
+// Everything mixed, short scenarios.
+constexpr StepMix kMixedSteps = {35, 45, 55, 67, 87, 98};
+// One station worked again and again: long stretches of adding, then of
+// removing, so thousands of its contacts gather and go again.
+constexpr StepMix kGatherSteps = {80, 83, 88, 89, 96, 100};
+constexpr StepMix kDisperseSteps = {20, 25, 80, 82, 95, 100};
+
 class Scenario {
  public:
-  explicit Scenario(uint32_t seed) : random_(seed) {}
+  // `oneContact`: most contacts have one call, band and mode, at times
+  // spread wide, so few of them are identical.
+  explicit Scenario(uint32_t seed, bool oneContact = false)
+      : random_(seed), oneContact_(oneContact) {}
 
   template <typename T>
   const T& Pick(const std::vector<T>& choices) {
@@ -78,6 +96,13 @@ class Scenario {
     c.ituZone = Pick(kZones);
     c.region = Pick(kRegions);
     c.band = Pick(kBands);
+    if (oneContact_ && Chance(95)) {
+      c.call = "QQ1A";
+      c.mode = "CW";
+      c.band = "20";
+      c.days = 46362.5 + static_cast<double>(Below(100000)) / 86400;
+      c.exchSent = "001";
+    }
     return c;
   }
 
@@ -112,6 +137,7 @@ class Scenario {
 
  private:
   std::mt19937 random_;
+  bool oneContact_;
 };
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -178,13 +204,13 @@ std::string Describe(const CheckAnswer& a) {
          " alert=" + (a.alertWritten ? "[" + a.alert + "]" : "untouched");
 }
 
-void RunScenario(uint32_t seed) {
+void RunScenario(uint32_t seed, bool oneContact = false, int steps = 60) {
   SCOPED_TRACE("scenario " + std::to_string(seed));
   ResetModuleForTesting();
   ScratchDir dir;
   RecordingSystem system;
   system.fixedDateText = kDateText;
-  Scenario s(seed);
+  Scenario s(seed, oneContact);
   std::string history = s.NewHistory();
   dir.Write(kHistoryFile, history);
   reference::Model model("./Plugins/ZMT_CallHistory.txt");
@@ -199,34 +225,38 @@ void RunScenario(uint32_t seed) {
   };
   reset();
 
-  for (int step = 0; step < 60; ++step) {
+  for (int step = 0; step < steps; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
+    const StepMix& mix = !oneContact          ? kMixedSteps
+                         : step % 5000 < 3500 ? kGatherSteps
+                                              : kDisperseSteps;
     const std::size_t op = s.Below(100);
-    if (op < 35) {
+    if (op < mix.add) {
       const Contact c = s.NewContact();
       handed.push_back(c);
       ASSERT_EQ(model.Add(c), reference::ModuleAdd(c));
-    } else if (op < 45 && !handed.empty()) {
+    } else if (op < mix.addAgain && !handed.empty()) {
       const Contact& again = handed[s.Below(handed.size())];
       ASSERT_EQ(model.Add(again), reference::ModuleAdd(again));
-    } else if (op < 55) {
+    } else if (op < mix.remove) {
       const Contact c = handed.empty() || s.Chance(20)
                             ? s.NewContact()
                             : handed[s.Below(handed.size())];
       ASSERT_EQ(model.Remove(c), reference::ModuleRemove(c));
-    } else if (op < 67) {
+    } else if (op < mix.result) {
       int modelScore = 0, moduleScore = 0;
       const std::string expected = model.Result(&modelScore);
       ASSERT_EQ(expected, reference::ModuleResult(&moduleScore));
       ASSERT_EQ(modelScore, moduleScore);
-    } else if (op < 87) {
-      const std::string call = s.Pick(kCalls);
-      const std::string mode = s.Pick(kModes);
+    } else if (op < mix.check) {
+      const bool theStation = oneContact && s.Chance(50);
+      const std::string call = theStation ? "QQ1A" : s.Pick(kCalls);
+      const std::string mode = theStation ? "CW" : s.Pick(kModes);
       const int32_t zone = s.Pick(kZones);
-      const std::string band = s.Pick(kBands);
+      const std::string band = theStation ? "20" : s.Pick(kBands);
       ASSERT_EQ(Describe(model.Check(call, mode, zone, band)),
                 Describe(reference::ModuleCheck(call, mode, zone, band)));
-    } else if (op < 98) {
+    } else if (op < mix.editHistory) {
       EditHistory(&s, &history);
     } else {
       reset();
@@ -244,6 +274,13 @@ void RunScenario(uint32_t seed) {
 TEST(ModuleAgainstModelTest, GeneratedScenariosAgree) {
   for (uint32_t seed = 1; seed <= 2000; ++seed) {
     RunScenario(seed);
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST(ModuleAgainstModelTest, ThousandsOfContactsOfOneStationAgree) {
+  for (uint32_t seed = 1; seed <= 2; ++seed) {
+    RunScenario(seed, true, 5000);
     if (HasFatalFailure()) return;
   }
 }
