@@ -16,19 +16,6 @@ const char kStyle[] = R"css(
   :root { --bg: #16181c; --fg: #e8e8e8; --muted: #a8a8a8; --rule: #4a4d55;
     --panel: #23262c; --accent: #56b4e9; --bad: #f0a060; } }
 @page { size: A4; margin: 14mm 12mm; }
-@media print {
-  :root { --bg: #ffffff; --fg: #000000; --muted: #444444; --rule: #999999;
-    --panel: #ffffff; --accent: #0072b2; --bad: #8a3000; }
-  figure, tr, pre { break-inside: avoid; }
-  h2, h3 { break-after: avoid; }
-  /* Paper does not scroll: tables and texts wrap to the page instead. */
-  table { display: table; width: auto; max-width: 100%; overflow: visible; }
-  th, td { white-space: normal; overflow-wrap: anywhere; }
-  td.wrap { min-width: 0; max-width: none; }
-  pre { white-space: pre-wrap; overflow-wrap: anywhere; }
-  figure { overflow: visible; }
-  .chart { min-width: 0; max-height: 95mm; }
-  details > summary { list-style: none; } }
 html { background: var(--bg); color: var(--fg); overflow-wrap: break-word; }
 body { font: 14px/1.45 "DejaVu Sans", "Segoe UI", Arial, sans-serif;
   margin: 0 auto; max-width: 186mm; padding: 16px; }
@@ -79,6 +66,22 @@ dl.facts dd { margin: 0; }
 .bad { color: var(--bad); font-weight: bold; }
 .time { white-space: nowrap; }
 .mono { font-family: "DejaVu Sans Mono", Consolas, monospace; }
+/* Last, so that print overrides the screen's rules above. */
+@media print {
+  :root { --bg: #ffffff; --fg: #000000; --muted: #444444; --rule: #999999;
+    --panel: #ffffff; --accent: #0072b2; --bad: #8a3000; }
+  figure, tr, pre { break-inside: avoid; }
+  h2, h3 { break-after: avoid; }
+  /* Paper does not scroll: tables and texts wrap to the page instead. */
+  table, table.compact { display: table; width: auto; max-width: 100%;
+    overflow: visible; font-size: 10.5px; }
+  th, td, table.compact th, table.compact td { padding: 1px 3px; }
+  th, td.text { white-space: normal; }
+  td.wrap { min-width: 0; max-width: none; }
+  pre { white-space: pre-wrap; overflow-wrap: anywhere; }
+  figure { overflow: visible; }
+  .chart { min-width: 0; max-height: 95mm; }
+  details > summary { list-style: none; } }
 )css";
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "logs/report_log.h"
 #include "plugin/plugin_calls.h"
 #include "plugin_folder.h"
 #include "report/civil_time.h"
+#include "report/report_json.h"
 
 namespace zmtcup {
 namespace report {
@@ -208,6 +210,44 @@ TEST_F(OperatorReportTest, RefusedContactsKeyedMultipliersAndRates) {
     EXPECT_EQ(periods[i].end, r.onPeriods[i].end);
     EXPECT_EQ(periods[i].contacts, r.onPeriods[i].contacts);
   }
+}
+
+// The JSON keeps its keys for the tools that read it and adds the new
+// answers beside them.
+TEST_F(OperatorReportTest, JsonAddsRatesBreaksKeysAndRefusedRecords) {
+  OperatorReport r;
+  std::string error;
+  ASSERT_TRUE(
+      BuildOperatorReport(SmallLog(), Own(), &folder_.module(), &r, &error))
+      << error;
+  const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(OperatorJson(r));
+  std::vector<std::string> keys;
+  for (const auto& item : doc.items()) keys.push_back(item.key());
+  EXPECT_EQ((std::vector<std::string>{
+                "log", "ownCall", "resultsText", "results", "contactsRead",
+                "accepted", "refused", "acceptedWithoutTime", "firstTime",
+                "lastTime", "hoursLeftOut", "bands", "hours", "scoreOverTime",
+                "newMultipliers", "checkReport", "refusedByReason", "repeats",
+                "warnings", "refusedContacts", "bestRates", "onPeriods"}),
+            keys);
+  EXPECT_EQ(
+      "{\"record\":6,\"time\":\"2026-12-05 11:40\",\"call\":\"QQ1AAE\","
+      "\"band\":\"40\",\"mode\":\"SSB\",\"reason\":\"no exchange\","
+      "\"line\":\"QSO: 7025  SSB  2026-12-05 1140  QQ1OWN  599  29  QQ1AAE  "
+      "599  No RX number\"}",
+      doc["refusedContacts"][1].dump());
+  EXPECT_EQ("no contest mode", doc["refusedContacts"][0]["reason"]);
+  EXPECT_EQ(
+      "[{\"minutes\":60,\"contacts\":3,\"first\":\"2026-12-05 10:30\","
+      "\"last\":\"2026-12-05 11:20\"},{\"minutes\":10,\"contacts\":1,"
+      "\"first\":\"2026-12-05 10:05\",\"last\":\"2026-12-05 10:05\"}]",
+      doc["bestRates"].dump());
+  EXPECT_EQ(
+      "{\"start\":\"2026-12-05 11:10\",\"end\":\"2026-12-05 11:20\","
+      "\"contacts\":2}",
+      doc["onPeriods"][1].dump());
+  EXPECT_EQ("555", doc["newMultipliers"][2]["key"]);
+  EXPECT_EQ("ZMT", doc["newMultipliers"][2]["kind"]);
 }
 
 // Windows are half open: contacts a full window apart never share one,

@@ -55,11 +55,15 @@ int OperatorExpectations(const std::string& out) {
   std::set<std::pair<int64_t, std::string>> bandBars, modeBars;
   std::set<int64_t> hours;
   int64_t acceptedWithTime = 0;
+  int64_t record = 0;
+  nlohmann::json refusedRecords = nlohmann::json::array();
   if (!ForEachRecord(
           sources, {}, false,
           [&](const LogSource&, LogEntry& entry) {
             const ContactView& c = entry.contact;
             const bool accepted = CallAddData(folder.entries(), own.call, c);
+            ++record;
+            if (!accepted) refusedRecords.push_back(record);
             if (!c.hasTime) return;
             const int64_t hour = report::SecondsOfOleDays(c.days) / 3600;
             hours.insert(hour);
@@ -78,6 +82,7 @@ int OperatorExpectations(const std::string& out) {
       {"bandBars", bandBars.size()},
       {"modeBars", modeBars.size()},
       {"acceptedWithTime", acceptedWithTime},
+      {"refusedRecords", refusedRecords},
       {"scorePoints", hours.empty() ? 1 : *hours.rbegin() - *hours.begin() + 1},
   };
   WriteFile(out + "/expected-operator.json", expected.dump(2) + "\n");

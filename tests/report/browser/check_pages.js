@@ -46,7 +46,7 @@ async function openPage(browser, file, scheme) {
 // elements that stick out of the viewport without a scrolling box of their
 // own around them, chart texts that overlap one another or are cut by
 // their chart's edge, chart texts drawn smaller than 10 px.
-function layoutFaults(minChartText) {
+function layoutFaults({ minChartText, paper }) {
   const faults = [];
   const width = document.documentElement.clientWidth;
   const describe = (el) => {
@@ -63,6 +63,10 @@ function layoutFaults(minChartText) {
   }
   for (const el of document.body.querySelectorAll('*')) {
     if (el.closest('svg') && el.tagName.toLowerCase() !== 'svg') continue;
+    // Paper does not scroll: what a box would scroll on screen is cut there.
+    if (paper && getComputedStyle(el).overflowX !== 'visible' && el.scrollWidth > el.clientWidth + 1) {
+      faults.push(`${describe(el)} cuts ${el.scrollWidth - el.clientWidth} px in print`);
+    }
     const r = el.getBoundingClientRect();
     if (r.width === 0 && r.height === 0) continue;
     if (r.left >= -1 && r.right <= width + 1) continue;
@@ -116,13 +120,16 @@ async function checkTheMeasure(browser) {
     <svg class="chart" id="faulty" viewBox="0 0 760 100" style="width:380px">
       <text x="10" y="30" font-size="12">one</text><text x="14" y="30" font-size="12">two</text>
       <text x="740" y="60" font-size="24">cut</text></svg></body></html>`);
-  const faults = await page.evaluate(layoutFaults, 10);
+  const faults = await page.evaluate(layoutFaults, { minChartText: 10, paper: false });
   const seen = (pattern) => faults.some((f) => pattern.test(f));
   expectEqual('the measure sees a table wider than the viewport', true, seen(/^table is 900 px wide/));
   expectEqual('the measure passes a table in a scrolling box', false, faults.some((f) => /boxed/.test(f)));
   expectEqual('the measure sees overlapping chart texts', true, seen(/faulty: "one" overlaps "two"/));
   expectEqual('the measure sees a text cut by its chart', true, seen(/faulty: "cut" is cut/));
   expectEqual('the measure sees chart text under 10 px', true, seen(/faulty: "one" is 6\.0 px/));
+  const onPaper = await page.evaluate(layoutFaults, { minChartText: 0, paper: true });
+  expectEqual('the measure sees a scrolling box cut on paper', true,
+              onPaper.some((f) => /^div cuts \d+ px in print/.test(f)));
   await page.close();
 }
 
@@ -133,7 +140,7 @@ async function checkSizes(browser, file, name) {
   for (const [label, width] of [['desktop', 1280], ['phone', 400]]) {
     const { page, errors } = await openPage(browser, file, 'light');
     await page.setViewportSize({ width, height: 900 });
-    const faults = await page.evaluate(layoutFaults, 10);
+    const faults = await page.evaluate(layoutFaults, { minChartText: 10, paper: false });
     expectEqual(`${name} at ${width} px: layout faults`, [], faults.slice(0, 12));
     expectEqual(`${name} at ${width} px: no console errors or requests`, [], errors);
     await page.screenshot({ path: path.join(out, 'shots', `${name}-${label}.png`), fullPage: true });
@@ -143,7 +150,7 @@ async function checkSizes(browser, file, name) {
   await page.emulateMedia({ media: 'print' });
   // A4's width inside the page margins: 210 mm less 2 x 12 mm.
   await page.setViewportSize({ width: 703, height: 1000 });
-  const faults = await page.evaluate(layoutFaults, 0);
+  const faults = await page.evaluate(layoutFaults, { minChartText: 0, paper: true });
   expectEqual(`${name} in print: layout faults`, [], faults.slice(0, 12));
   const pdf = path.join(out, 'shots', `${name}.pdf`);
   await page.pdf({ path: pdf, format: 'A4', preferCSSPageSize: true });
@@ -157,7 +164,13 @@ async function checkSizes(browser, file, name) {
 async function checkAllSizes(browser) {
   fs.mkdirSync(path.join(out, 'shots'), { recursive: true });
   const printed = {};
-  const targets = [['operator-demo', path.join(out, 'operator.html')]];
+  // The simulated folder with a Cabrillo log (not scored) and broken logs,
+  // and a check page of it with a busted call.
+  const targets = [['operator-demo', path.join(out, 'operator.html')],
+                   ['committee-12', path.join(out, 'committee', 'index.html')]];
+  const busted = fs.readdirSync(path.join(out, 'committee')).filter((f) =>
+    f.startsWith('check-') && /Busted call/.test(fs.readFileSync(path.join(out, 'committee', f), 'utf8')));
+  if (busted.length > 0) targets.push(['committee-12-busted', path.join(out, 'committee', busted[0])]);
   if (fs.existsSync(path.join(out, 'operator-3000.html'))) {
     targets.push(['operator-3000', path.join(out, 'operator-3000.html')]);
   }
@@ -216,6 +229,15 @@ async function checkOperator(browser) {
       t.map((x) => x.textContent));
     expectEqual(`${scheme}: a legend entry per band`,
                 rows.length - 1, legend.length);
+    const refused = await page.$$eval('#refused tbody tr', (trs) =>
+      trs.map((tr) => [Number(tr.cells[0].textContent), tr.cells[5].textContent]));
+    expectEqual(`${scheme}: each refused contact by its record`, expected.refusedRecords,
+                refused.map((r) => r[0]));
+    expectEqual(`${scheme}: every refusal has its reason in words`, [],
+                refused.filter((r) => !/^(mode .+ does not count|no exchange received)/.test(r[1])));
+    const rates = await page.$$eval('#best-rates dd[data-minutes]', (dd) =>
+      dd.map((d) => Number(d.dataset.minutes)));
+    expectEqual(`${scheme}: best 60 and 10 minutes`, [60, 10], rates);
     expectEqual(`${scheme}: no console errors or requests`, [], errors);
     await page.screenshot({ path: path.join(out, `operator-${scheme}.png`), fullPage: true });
     if (scheme === 'light') {
