@@ -62,11 +62,8 @@ std::string Span(int64_t from, int64_t to) {
 
 std::string Duration(int64_t seconds) {
   const int64_t minutes = seconds / 60;
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld h %02lld min",
-                static_cast<long long>(minutes / 60),
-                static_cast<long long>(minutes % 60));
-  return text;
+  return Number(minutes / 60) + " h " + (minutes % 60 < 10 ? "0" : "") +
+         Number(minutes % 60) + " min";
 }
 
 // Long lists fold away under a summary line, so that the page and its
