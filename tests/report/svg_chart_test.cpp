@@ -169,6 +169,7 @@ TEST(SvgChartTest, CategoryNamesTurnUprightThenGiveWayToACount) {
       {"two logs", 2, 2, false},
       {"fifteen logs", 15, 15, true},
       {"a hundred logs", 100, 0, false},
+      {"a thousand logs", 1000, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
