@@ -96,10 +96,9 @@ std::string FindingsChart(const CommitteeReport& r) {
     shift.values.push_back(log.counts.timeShift);
   }
   chart.series = {nil, busted, exchange, shift};
-  // A bar per log is readable up to a few dozen logs; a large contest has
-  // the table only.
-  if (chart.categories.empty() || chart.categories.size() > 40)
-    return std::string();
+  // The chart names the logs up to a few dozen; a large contest's chart
+  // says how many logs it holds and leaves the names to the table.
+  if (chart.categories.empty()) return std::string();
   return "<figure>" + StackedBarChart(chart) + "</figure>\n";
 }
 

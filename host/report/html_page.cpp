@@ -16,15 +16,11 @@ const char kStyle[] = R"css(
   :root { --bg: #16181c; --fg: #e8e8e8; --muted: #a8a8a8; --rule: #4a4d55;
     --panel: #23262c; --accent: #56b4e9; --bad: #f0a060; } }
 @page { size: A4; margin: 14mm 12mm; }
-@media print {
-  :root { --bg: #ffffff; --fg: #000000; --muted: #444444; --rule: #999999;
-    --panel: #ffffff; --accent: #0072b2; --bad: #8a3000; }
-  figure, tr, pre { break-inside: avoid; }
-  h2, h3 { break-after: avoid; }
-  .chart { max-height: 95mm; } }
-html { background: var(--bg); color: var(--fg); }
+html { background: var(--bg); color: var(--fg); overflow-wrap: break-word; }
 body { font: 14px/1.45 "DejaVu Sans", "Segoe UI", Arial, sans-serif;
   margin: 0 auto; max-width: 186mm; padding: 16px; }
+@media (max-width: 600px) { body { padding: 8px; }
+  th, td { padding: 2px 4px; } }
 h1 { font-size: 22px; margin: 0 0 4px; }
 h2 { font-size: 17px; margin: 22px 0 8px; border-bottom: 1px solid var(--rule);
   padding-bottom: 3px; }
@@ -32,11 +28,13 @@ h3 { font-size: 14px; margin: 14px 0 6px; }
 p.sub, .note { color: var(--muted); margin: 2px 0; }
 .score { font-size: 18px; margin: 10px 0; padding: 8px 12px;
   background: var(--panel); border-left: 4px solid var(--accent); }
+/* A table wider than the page scrolls in its own box, never the page. */
 table { border-collapse: collapse; margin: 6px 0 10px;
-  font-variant-numeric: tabular-nums; }
+  font-variant-numeric: tabular-nums; display: block; width: max-content;
+  max-width: 100%; overflow-x: auto; }
 th, td { border: 1px solid var(--rule); padding: 3px 8px; text-align: right;
   white-space: nowrap; }
-td.wrap { white-space: normal; }
+td.wrap { white-space: normal; min-width: 14em; max-width: 36em; }
 table.compact { font-size: 12px; }
 table.compact th, table.compact td { padding: 2px 5px; }
 abbr { text-decoration: none; }
@@ -45,17 +43,45 @@ td.text, th.text { text-align: left; }
 tr.total td { font-weight: bold; }
 pre { background: var(--panel); padding: 6px 8px; overflow-x: auto;
   font: 12px/1.35 "DejaVu Sans Mono", Consolas, monospace; white-space: pre; }
-figure { margin: 10px 0 16px; }
-.chart { width: 100%; height: auto; display: block; }
+/* Below 640 px a chart scrolls in its figure rather than shrink its
+   12 px texts under 10 px. */
+figure { margin: 10px 0 16px; overflow-x: auto; }
+.chart { width: 100%; min-width: 640px; height: auto; display: block; }
 .chart text { fill: var(--fg); font: 12px "DejaVu Sans", Arial, sans-serif; }
 .chart .axis { stroke: var(--muted); stroke-width: 1; }
 .chart .grid { stroke: var(--rule); stroke-width: 0.6; }
 .chart .title { font-weight: bold; font-size: 13px; }
 .chart .hatch { pointer-events: none; }
+.chart line.day { stroke: var(--muted); stroke-width: 0.8; stroke-dasharray: 3 3; }
+.chart text.day, .chart text.total, .chart text.end { font-weight: bold; }
+details { margin: 6px 0 10px; }
+details > summary { cursor: pointer; color: var(--accent); }
+.checklist td.mark { text-align: center; }
+dl.facts { display: grid; grid-template-columns: max-content 1fr;
+  gap: 2px 14px; margin: 6px 0; }
+dl.facts dt { color: var(--muted); }
+dl.facts dd { margin: 0; }
 .swatch { display: inline-block; width: 14px; height: 11px;
   vertical-align: -1px; margin-right: 4px; }
 .bad { color: var(--bad); font-weight: bold; }
+.time { white-space: nowrap; }
 .mono { font-family: "DejaVu Sans Mono", Consolas, monospace; }
+/* Last, so that print overrides the screen's rules above. */
+@media print {
+  :root { --bg: #ffffff; --fg: #000000; --muted: #444444; --rule: #999999;
+    --panel: #ffffff; --accent: #0072b2; --bad: #8a3000; }
+  figure, tr, pre { break-inside: avoid; }
+  h2, h3 { break-after: avoid; }
+  /* Paper does not scroll: tables and texts wrap to the page instead. */
+  table, table.compact { display: table; width: auto; max-width: 100%;
+    overflow: visible; font-size: 10.5px; }
+  th, td, table.compact th, table.compact td { padding: 1px 3px; }
+  th, td.text { white-space: normal; }
+  td.wrap { min-width: 0; max-width: none; }
+  pre { white-space: pre-wrap; overflow-wrap: anywhere; }
+  figure { overflow: visible; }
+  .chart { min-width: 0; max-height: 95mm; }
+  details > summary { list-style: none; } }
 )css";
 
 }  // namespace

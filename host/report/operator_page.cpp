@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "report/civil_time.h"
 #include "report/html_page.h"
@@ -34,17 +36,89 @@ std::string Percent(int64_t part, int64_t whole) {
 std::string Heading(const OperatorReport& r) {
   const ResultsTable& t = r.results;
   std::string html = "<h1>ZMT CUP &mdash; " + Html(r.own.call) + "</h1>\n";
-  html += "<p class=\"sub\">Contest date (as the module gives it): " +
-          Html(t.contestDate) + " &middot; log " + HtmlName(r.logPath) +
-          "</p>\n";
-  html += "<p class=\"sub\">Contacts read " + Number(r.contactsRead) +
-          ", accepted " + Number(r.accepted) + ", refused " +
-          Number(r.refused) + "</p>\n";
+  html += "<p class=\"sub\">Contest date " + Html(t.contestDate) +
+          " &middot; log " + HtmlName(r.logPath) + "</p>\n";
+  html += "<p class=\"sub\">" + Number(r.contactsRead) +
+          " contacts in the log: " + Number(r.accepted) + " counted, " +
+          Number(r.refused) + " refused</p>\n";
   html += "<div class=\"score\" id=\"score\" data-score=\"" + Number(t.score) +
           "\">Score <b>" + Number(t.score) + "</b> = " + Number(t.points) +
           " points &times; (" + Number(t.zmtMults) + " ZMT + " +
           Number(t.ituMults) + " ITU multipliers)</div>\n";
   return html;
+}
+
+// A time that a narrow screen does not break at the hyphens of its date.
+std::string Time(const std::string& text) {
+  return "<span class=\"time\">" + Escape(text) + "</span>";
+}
+
+std::string Span(int64_t from, int64_t to) {
+  const std::string a = FormatMinute(from), b = FormatMinute(to);
+  // The second time without its date when both fall on one day.
+  return Time(a) + "&ndash;" +
+         Time(a.compare(0, 10, b, 0, 10) == 0 ? b.substr(11) : b);
+}
+
+std::string Duration(int64_t seconds) {
+  const int64_t minutes = seconds / 60;
+  return Number(minutes / 60) + " h " + (minutes % 60 < 10 ? "0" : "") +
+         Number(minutes % 60) + " min";
+}
+
+// Long lists fold away under a summary line, so that the page and its
+// print stay short; a short one stays open.
+std::string Folded(std::size_t rows, const std::string& summary,
+                   const std::string& body) {
+  constexpr std::size_t kOpenRows = 25;
+  if (rows <= kOpenRows) return "<h3>" + summary + "</h3>\n" + body;
+  return "<details><summary>" + summary + "</summary>\n" + body +
+         "</details>\n";
+}
+
+// Rates and times on the air, from the counted contacts' times.
+std::string Operating(const OperatorReport& r) {
+  std::string html = "<section id=\"operating\"><h2>Rates and time on the air</h2>\n";
+  if (r.bestRates.empty()) {
+    return html + "<p>No counted contact has a time.</p></section>\n";
+  }
+  html += "<dl class=\"facts\" id=\"best-rates\">\n";
+  for (const BestRate& b : r.bestRates) {
+    html += "<dt>Best " + Number(b.minutes) + " minutes</dt><dd data-minutes=\"" +
+            Number(b.minutes) + "\" data-contacts=\"" + Number(b.contacts) +
+            "\"><b>" + Number(b.contacts) + "</b> contacts";
+    if (b.minutes != 60) {
+      html += " (" + Number(int64_t{b.contacts} * 60 / b.minutes) + " an hour)";
+    }
+    html += ", " + Span(b.first, b.last) + " UTC</dd>\n";
+  }
+  int64_t on = 0;
+  for (const OnPeriod& p : r.onPeriods) on += p.end - p.start;
+  html += "<dt>On the air</dt><dd>" + Escape(Duration(on)) + " from " +
+          Time(FormatMinute(r.onPeriods.front().start)) + " to " +
+          Time(FormatMinute(r.onPeriods.back().end)) + " UTC, " +
+          Number(static_cast<int64_t>(r.onPeriods.size() - 1)) +
+          " breaks of 30 minutes or more</dd>\n</dl>\n";
+  if (r.onPeriods.size() < 2) return html + "</section>\n";
+  std::string table =
+      "<table id=\"breaks\" class=\"compact\"><thead><tr><th class=\"text\">"
+      "Off from (UTC)</th><th class=\"text\">Back at (UTC)</th>"
+      "<th>Break</th><th>Contacts before</th></tr></thead><tbody>\n";
+  for (std::size_t i = 1; i < r.onPeriods.size(); ++i) {
+    const OnPeriod& before = r.onPeriods[i - 1];
+    const OnPeriod& after = r.onPeriods[i];
+    table += "<tr>" + Cell(Escape(FormatMinute(before.end)), true) +
+             Cell(Escape(FormatMinute(after.start)), true) +
+             Cell(Escape(Duration(after.start - before.end))) +
+             Cell(Number(before.contacts)) + "</tr>\n";
+  }
+  table += "</tbody></table>\n";
+  return html +
+         Folded(r.onPeriods.size() - 1,
+                "Breaks of 30 minutes or more: " +
+                    Number(static_cast<int64_t>(r.onPeriods.size() - 1)),
+                table) +
+         "</section>\n";
 }
 
 std::string BandTable(const OperatorReport& r) {
@@ -66,11 +140,28 @@ std::string BandTable(const OperatorReport& r) {
   }
   html += row(r.results.total, "Total", "total");
   html +=
-      "</tbody></table>\n<p class=\"note\">Numbers as the module's "
-      "results give them. The total QSOs count every contact in the "
-      "module's ledger.</p>\n<h3>The module's results text</h3>\n<pre>" +
-      Html(r.resultsText) + "</pre></section>\n";
+      "</tbody></table>\n<p class=\"note\">QSOs count every counted "
+      "contact, repeats included; the multipliers count on each band "
+      "apart.</p>\n<details><summary>The results as the logger shows "
+      "them</summary>\n<pre>" +
+      Html(r.resultsText) + "</pre></details></section>\n";
   return html;
+}
+
+// A category of a time axis: the hour's full time for its tooltips, its
+// hour of the day and its date for the axis.
+void AddHour(int64_t start, Chart* chart) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr",
+                                        "May", "Jun", "Jul", "Aug",
+                                        "Sep", "Oct", "Nov", "Dec"};
+  const std::string minute = FormatMinute(start);  // "2026-12-06 09:00"
+  chart->categories.push_back(minute);
+  chart->hourOfDay.push_back(std::stoi(minute.substr(11, 2)));
+  // "6 Dec": short enough to name a day of two hours at 72 hours' width.
+  const int month = std::stoi(minute.substr(5, 2));
+  chart->dayOfCategory.push_back(
+      std::to_string(std::stoi(minute.substr(8, 2))) + " " +
+      (month >= 1 && month <= 12 ? kMonths[month - 1] : "?"));
 }
 
 std::string RateCharts(const OperatorReport& r) {
@@ -87,16 +178,16 @@ std::string RateCharts(const OperatorReport& r) {
   }
   Chart bands;
   bands.id = "rate-by-band";
-  bands.title = "Accepted contacts per hour, by band";
-  bands.xLabel = "Hour starting (UTC)";
+  bands.title = "Counted contacts per hour, by band";
+  bands.xLabel = "Hour (UTC)";
   bands.yLabel = "Contacts per hour";
   Chart modes = bands;
   modes.id = "rate-by-mode";
-  modes.title = "Accepted contacts per hour, by mode";
-  for (const HourActivity& h : r.hours) {
-    bands.categories.push_back(FormatHour(h.start, r.hours.front().start));
-  }
+  modes.title = "Counted contacts per hour, by mode";
+  for (const HourActivity& h : r.hours) AddHour(h.start, &bands);
   modes.categories = bands.categories;
+  modes.hourOfDay = bands.hourOfDay;
+  modes.dayOfCategory = bands.dayOfCategory;
   for (std::size_t b = 0; b < r.bands.size(); ++b) {
     ChartSeries s;
     s.name = BandName(r.bands[b]);
@@ -119,14 +210,14 @@ std::string RateCharts(const OperatorReport& r) {
   html += "<figure>" + StackedBarChart(bands) + "</figure>\n";
   html += "<figure>" + StackedBarChart(modes) + "</figure>\n";
   html +=
-      "<p id=\"mode-shares\">Mode shares of the accepted contacts with a "
+      "<p id=\"mode-shares\">Modes of the counted contacts with a "
       "time: CW " +
       Number(totalCw) + " (" + Percent(totalCw, all) + "), SSB " +
       Number(totalSsb) + " (" + Percent(totalSsb, all) + "), BPSK63 " +
       Number(totalBpsk) + " (" + Percent(totalBpsk, all) + ").</p>\n";
   if (r.acceptedWithoutTime > 0) {
     html += "<p class=\"note\">" + Number(r.acceptedWithoutTime) +
-            " accepted contacts have no time and are in no hour.</p>\n";
+            " counted contacts have no time and are in no hour.</p>\n";
   }
   return html + "</section>\n";
 }
@@ -134,8 +225,8 @@ std::string RateCharts(const OperatorReport& r) {
 std::string ScoreCharts(const OperatorReport& r) {
   Chart score;
   score.id = "score-over-time";
-  score.title = "The module's score after each hour";
-  score.xLabel = "End of hour (UTC)";
+  score.title = "Score after each hour";
+  score.xLabel = "End of the hour (UTC)";
   score.yLabel = "Score";
   Chart mults = score;
   mults.id = "multipliers-over-time";
@@ -143,28 +234,81 @@ std::string ScoreCharts(const OperatorReport& r) {
   mults.yLabel = "Multipliers";
   ChartSeries total{"Score", {}, 4};
   ChartSeries zmt{"ZMT", {}, 5}, itu{"ITU", {}, 2};
-  const int64_t first = r.hours.empty() ? 0 : r.hours.front().start;
   for (const ScorePoint& p : r.scoreOverTime) {
-    score.categories.push_back(p.wholeLog && r.hours.empty()
-                                   ? std::string("end")
-                                   : FormatHour(p.end, first));
+    if (r.hours.empty()) {
+      score.categories.push_back("end");
+    } else {
+      AddHour(p.end, &score);
+    }
     total.values.push_back(p.score);
     zmt.values.push_back(p.zmtMults);
     itu.values.push_back(p.ituMults);
   }
   mults.categories = score.categories;
+  mults.hourOfDay = score.hourOfDay;
+  mults.dayOfCategory = score.dayOfCategory;
   score.series = {total};
   mults.series = {zmt, itu};
   return "<section><h2>Score over the contest</h2>\n<figure>" +
          LineChart(score) + "</figure>\n<figure>" + LineChart(mults) +
-         "</figure>\n<p class=\"note\">Each point is the module's result for "
-         "the log's contacts up to the end of that hour; the last point is "
-         "the whole log.</p></section>\n";
+         "</figure>\n<p class=\"note\">Each point is the score of the "
+         "contacts up to the end of that hour; the last point is the whole "
+         "log.</p></section>\n";
+}
+
+// Member numbers and zones in their natural order: by number when they
+// are numbers, then as text.
+bool KeyBefore(const std::string& a, const std::string& b) {
+  const bool da = !a.empty() && a.find_first_not_of("0123456789") == std::string::npos;
+  const bool db = !b.empty() && b.find_first_not_of("0123456789") == std::string::npos;
+  if (da != db) return da;
+  if (da && a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
+// Which zones or members were worked on which band: a row per multiplier,
+// a column per band.
+std::string Checklist(const OperatorReport& r, MultiplierKind kind,
+                      const std::string& id, const std::string& what) {
+  std::map<std::string, std::set<std::string>> worked;
+  for (const NewMultiplier& m : r.newMultipliers)
+    if (m.kind == kind) worked[m.key].insert(m.band);
+  std::vector<std::string> keys;
+  for (const auto& entry : worked) keys.push_back(entry.first);
+  std::sort(keys.begin(), keys.end(), KeyBefore);
+  std::size_t marks = 0;
+  std::string table = "<table id=\"" + id +
+                      "\" class=\"compact checklist\"><thead><tr><th class=\"text\">" +
+                      what + "</th>";
+  for (std::size_t i = 0; i < r.bands.size(); ++i)
+    table += "<th>" + Swatch(static_cast<int>(i)) +
+             Escape(BandName(r.bands[i])) + "</th>";
+  table += "<th>Bands</th></tr></thead><tbody>\n";
+  for (const std::string& key : keys) {
+    const std::set<std::string>& bands = worked[key];
+    table += "<tr><td class=\"text\">" + Html(key) + "</td>";
+    for (const std::string& band : r.bands) {
+      const bool on = bands.count(band) > 0;
+      table += on ? "<td class=\"mark\" data-worked=\"1\">&#x2713;</td>"
+                  : "<td class=\"mark\"></td>";
+    }
+    table += Cell(Number(static_cast<int64_t>(bands.size()))) + "</tr>\n";
+    marks += bands.size();
+  }
+  table += "</tbody></table>\n";
+  if (keys.empty()) {
+    return "<p>No " + what + " announced as a new multiplier.</p>\n";
+  }
+  return Folded(keys.size(),
+                what + "s worked: " + Number(static_cast<int64_t>(keys.size())) +
+                    ", " + Number(static_cast<int64_t>(marks)) +
+                    " multipliers over all bands",
+                table);
 }
 
 std::string Multipliers(const OperatorReport& r) {
   std::string html =
-      "<section><h2>Multipliers by band</h2>\n<table id=\"multiplier-table\">"
+      "<section><h2>Multipliers</h2>\n<table id=\"multiplier-table\">"
       "<thead><tr><th class=\"text\">Band</th><th>ZMT</th><th>ITU</th>"
       "<th>ZMT announced</th><th>ITU announced</th></tr></thead><tbody>\n";
   for (std::size_t i = 0; i < r.results.bands.size(); ++i) {
@@ -180,66 +324,104 @@ std::string Multipliers(const OperatorReport& r) {
             "</tr>\n";
   }
   html +=
-      "</tbody></table>\n<p class=\"note\">ZMT and ITU: the module's results. "
-      "Announced: contacts for which the module's call check, asked just "
-      "before the contact was handed over, answered &ldquo;new "
-      "multiplier&rdquo;. The call check judges a club member by the member "
-      "number alone, while the results also count a member's zone, so the "
-      "results can hold more ITU multipliers than were announced.</p>\n"
-      "<h3>New multipliers in the order worked</h3>\n"
+      "</tbody></table>\n<p class=\"note\">ZMT multipliers are club member "
+      "numbers, ITU multipliers zones, each counted once per band. "
+      "Announced: the contacts the logger flagged &ldquo;new "
+      "multiplier&rdquo; as you logged them. A member is flagged by member "
+      "number only, but the score also counts a member's zone, so the "
+      "score can hold more ITU multipliers than were flagged.</p>\n";
+  html += Checklist(r, MultiplierKind::kItu, "zone-checklist", "ITU zone");
+  html += Checklist(r, MultiplierKind::kZmt, "member-checklist", "Club member");
+  std::string table =
       "<table id=\"new-multipliers\" "
       "class=\"compact\"><thead><tr><th>#</th><th class=\"text\">"
       "Time (UTC)</th><th class=\"text\">Band</th><th class=\"text\">Mode</th>"
-      "<th class=\"text\">Call</th><th class=\"text\">Kind</th>"
-      "<th class=\"text\">The module's message</th></tr></thead><tbody>\n";
+      "<th class=\"text\">Call</th><th class=\"text\">Multiplier</th>"
+      "</tr></thead><tbody>\n";
   for (const NewMultiplier& m : r.newMultipliers) {
-    html +=
+    table +=
         "<tr>" + Cell(Number(m.record)) + TimeCell(m.hasTime, m.time) +
         Cell(Swatch(BandStyle(r, m.band)) + Escape(BandName(m.band)), true) +
         Cell(Html(m.mode), true) + Cell(Html(m.call), true) +
-        Cell(m.kind == MultiplierKind::kZmt ? "ZMT" : "ITU", true) +
-        "<td class=\"text wrap\">" + Html(m.message) + "</td></tr>\n";
+        Cell(m.kind == MultiplierKind::kZmt ? "member " + Html(m.key)
+                                            : "zone " + Html(m.key),
+             true) +
+        "</tr>\n";
   }
-  return html + "</tbody></table></section>\n";
+  table += "</tbody></table>\n";
+  html += Folded(r.newMultipliers.size(),
+                 "New multipliers in the order worked: " +
+                     Number(static_cast<int64_t>(r.newMultipliers.size())),
+                 table);
+  return html + "</section>\n";
+}
+
+std::string ReasonInWords(const RefusedContact& c) {
+  switch (c.reason) {
+    case RefusalReason::kNoContestMode:
+      return c.mode.empty() ? std::string("no mode: the contest counts CW, SSB, BPSK63 and BPSK62")
+                            : "mode " + Html(c.mode) +
+                                  " does not count: the contest counts CW, "
+                                  "SSB, BPSK63 and BPSK62";
+    case RefusalReason::kNoExchange:
+      return "no exchange received (or none sent)";
+    case RefusalReason::kOther:
+      break;
+  }
+  return c.line.empty() ? std::string("refused, reason not written")
+                        : "refused: " + Html(c.line);
 }
 
 std::string Refusals(const OperatorReport& r) {
   std::string html = "<section><h2>Refused contacts</h2>\n";
-  if (r.refusals.empty()) {
-    html += "<p>The module refused no contact.</p>\n";
+  if (r.refusedContacts.empty()) {
+    return html + "<p>Every contact counts.</p></section>\n";
   }
-  for (const RefusalGroup& g : r.refusals) {
-    html += "<h3 class=\"refusal\">" +
-            (g.reason.empty() ? std::string("Other lines") : Html(g.reason)) +
-            ": " + Number(static_cast<int64_t>(g.lines.size())) +
-            " contacts</h3>\n<pre>";
-    for (const std::string& line : g.lines) html += Html(line) + "\n";
-    html += "</pre>\n";
+  std::string table =
+      "<table id=\"refused\" class=\"compact\"><thead><tr><th>#</th>"
+      "<th class=\"text\">Time (UTC)</th><th class=\"text\">Call</th>"
+      "<th class=\"text\">Band</th><th class=\"text\">Mode</th>"
+      "<th class=\"text\">Why it does not count</th></tr></thead><tbody>\n";
+  for (const RefusedContact& c : r.refusedContacts) {
+    table += "<tr>" + Cell(Number(c.record)) + TimeCell(c.hasTime, c.time) +
+             Cell(Html(c.call), true) + Cell(Escape(BandName(c.band)), true) +
+             Cell(Html(c.mode), true) + "<td class=\"text wrap\">" +
+             ReasonInWords(c) + "</td></tr>\n";
   }
-  html += "<p class=\"note\">The lines of the check report the module wrote (" +
-          HtmlName(r.checkReportName) + ").</p></section>\n";
-  return html;
+  table += "</tbody></table>\n";
+  html += Folded(r.refusedContacts.size(),
+                 "Contacts that do not count: " +
+                     Number(static_cast<int64_t>(r.refusedContacts.size())),
+                 table);
+  return html +
+         "<p class=\"note\"># is the contact's place in the log, from 1. The "
+         "check report " +
+         HtmlName(r.checkReportName) +
+         " lists the same contacts.</p></section>\n";
 }
 
 std::string Repeats(const OperatorReport& r) {
   std::string html = "<section><h2>Repeats (same call, band and mode)</h2>\n";
   if (r.repeats.empty()) return html + "<p>No repeats.</p></section>\n";
-  html +=
-      "<table id=\"repeats\"><thead><tr><th>#</th><th class=\"text\">Time "
-      "(UTC)</th><th class=\"text\">Call</th><th class=\"text\">Band</th>"
-      "<th class=\"text\">Mode</th><th>First worked at #</th></tr></thead>"
-      "<tbody>\n";
+  std::string table =
+      "<table id=\"repeats\" class=\"compact\"><thead><tr><th>#</th>"
+      "<th class=\"text\">Time (UTC)</th><th class=\"text\">Call</th>"
+      "<th class=\"text\">Band</th><th class=\"text\">Mode</th>"
+      "<th>First worked at #</th></tr></thead><tbody>\n";
   for (const Repeat& p : r.repeats) {
-    html += "<tr>" + Cell(Number(p.record)) + TimeCell(p.hasTime, p.time) +
-            Cell(Html(p.call), true) + Cell(Escape(BandName(p.band)), true) +
-            Cell(Html(p.mode), true) +
-            Cell(p.firstRecord > 0 ? Number(p.firstRecord) : "") + "</tr>\n";
+    table += "<tr>" + Cell(Number(p.record)) + TimeCell(p.hasTime, p.time) +
+             Cell(Html(p.call), true) + Cell(Escape(BandName(p.band)), true) +
+             Cell(Html(p.mode), true) +
+             Cell(p.firstRecord > 0 ? Number(p.firstRecord) : "") + "</tr>\n";
   }
+  table += "</tbody></table>\n";
   return html +
-         "</tbody></table>\n<p class=\"note\">Contacts for which the "
-         "module's call check answered &ldquo;repeat&rdquo;; # counts "
-         "the log's records from 1. The module scores repeats like "
-         "any other contact.</p></section>\n";
+         Folded(r.repeats.size(),
+                "Repeats: " + Number(static_cast<int64_t>(r.repeats.size())),
+                table) +
+         "<p class=\"note\">The logger flagged these as repeats when they "
+         "were logged; # is the contact's place in the log. The contest "
+         "scores a repeat like any other contact.</p></section>\n";
 }
 
 // What reading the log warned about; the first few, since a logger that
@@ -259,15 +441,16 @@ std::string Warnings(const OperatorReport& r) {
             " more</li>\n";
   }
   return html +
-         "</ul>\n<p class=\"note\">The contacts were handed to the module "
-         "as zmtcup score hands them.</p></section>\n";
+         "</ul>\n<p class=\"note\">The contacts were scored as zmtcup "
+         "score scores them.</p></section>\n";
 }
 
 }  // namespace
 
 std::string OperatorPage(const OperatorReport& r) {
   return PageStart("ZMT CUP report: " + Utf8Of(r.own.call)) + Heading(r) +
-         Warnings(r) + BandTable(r) + RateCharts(r) + ScoreCharts(r) +
+         Warnings(r) + BandTable(r) + Operating(r) + RateCharts(r) +
+         ScoreCharts(r) +
          Multipliers(r) + Refusals(r) + Repeats(r) + "<p class=\"note\">" +
          Html(r.results.credit) + "</p>\n" + PageEnd();
 }

@@ -67,6 +67,60 @@ void CountMode(const std::string& mode, HourActivity* hour) {
   }
 }
 
+// The check report's lines after its title and the empty line under it.
+std::vector<std::string> CheckLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0, lineNumber = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (++lineNumber > 2 && !line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+RefusalReason ReasonOfLine(const std::string& line) {
+  if (EndsWith(line, " No contest mode ")) return RefusalReason::kNoContestMode;
+  if (EndsWith(line, "No RX number")) return RefusalReason::kNoExchange;
+  return RefusalReason::kOther;
+}
+
+// The earliest window of `minutes` holding the most of the sorted times.
+BestRate BestWindow(const std::vector<int64_t>& sorted, int minutes) {
+  BestRate best;
+  best.minutes = minutes;
+  std::size_t begin = 0;
+  for (std::size_t end = 0; end < sorted.size(); ++end) {
+    while (sorted[end] - sorted[begin] >= int64_t{minutes} * 60) ++begin;
+    const auto count = static_cast<int32_t>(end - begin + 1);
+    if (count > best.contacts) {
+      best.contacts = count;
+      best.first = sorted[begin];
+      best.last = sorted[end];
+    }
+  }
+  return best;
+}
+
+std::vector<OnPeriod> PeriodsBetweenBreaks(const std::vector<int64_t>& sorted) {
+  std::vector<OnPeriod> periods;
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    if (periods.empty() || sorted[i] - periods.back().end >= kBreakSeconds)
+      periods.push_back(OnPeriod{sorted[i], sorted[i], 0});
+    periods.back().end = sorted[i];
+    ++periods.back().contacts;
+  }
+  return periods;
+}
+
 }  // namespace
 
 bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
@@ -131,6 +185,11 @@ bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
       m.kind = answer.multiplierAlert.find("ZMT") != std::string::npos
                    ? MultiplierKind::kZmt
                    : MultiplierKind::kItu;
+      m.key = answer.expectedExchange;
+      // A member number comes as its call-history line holds it, with the
+      // line end.
+      while (!m.key.empty() && (m.key.back() == '\n' || m.key.back() == '\r'))
+        m.key.pop_back();
       m.message = answer.multiplierAlert;
       report->newMultipliers.push_back(m);
     }
@@ -171,9 +230,11 @@ bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
       report->hours.push_back(activity);
     }
   }
+  std::vector<int64_t> acceptedTimes;
   for (std::size_t i = 0; i < log.contacts.size(); ++i) {
     if (!acceptedFlags[i]) continue;
     const Contact& c = log.contacts[i];
+    if (c.hasTime) acceptedTimes.push_back(SecondsOfOleDays(c.days));
     if (!c.hasTime) {
       ++report->acceptedWithoutTime;
       continue;
@@ -188,8 +249,34 @@ bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
     CountMode(c.mode, &hour);
   }
 
-  report->refusals =
-      GroupCheckReport(module->CheckReport(own.call, &report->checkReportName));
+  std::sort(acceptedTimes.begin(), acceptedTimes.end());
+  if (!acceptedTimes.empty()) {
+    report->bestRates = {BestWindow(acceptedTimes, 60),
+                         BestWindow(acceptedTimes, 10)};
+  }
+  report->onPeriods = PeriodsBetweenBreaks(acceptedTimes);
+
+  const std::string checkReport =
+      module->CheckReport(own.call, &report->checkReportName);
+  report->refusals = GroupCheckReport(checkReport);
+  const std::vector<std::string> lines = CheckLines(checkReport);
+  std::size_t nextLine = 0;
+  for (std::size_t i = 0; i < log.contacts.size(); ++i) {
+    if (acceptedFlags[i]) continue;
+    const Contact& c = log.contacts[i];
+    RefusedContact refused;
+    refused.record = i + 1;
+    refused.hasTime = c.hasTime;
+    refused.time = c.hasTime ? SecondsOfOleDays(c.days) : 0;
+    refused.call = c.call;
+    refused.band = c.band;
+    refused.mode = c.mode;
+    if (nextLine < lines.size()) {
+      refused.line = lines[nextLine++];
+      refused.reason = ReasonOfLine(refused.line);
+    }
+    report->refusedContacts.push_back(refused);
+  }
   return true;
 }
 

@@ -41,8 +41,42 @@ struct NewMultiplier {
   int64_t time = 0;
   std::string call, band, mode;
   MultiplierKind kind = MultiplierKind::kItu;
+  // What the multiplier counts: the member number for a club member, the
+  // ITU zone for any other station; the exchange the call check expects.
+  std::string key;
   std::string message;  // the module's text, code page 1251
 };
+
+// The most accepted contacts inside any window of `minutes` minutes, and
+// the times of the first and last contact of the earliest such window.
+struct BestRate {
+  int minutes = 0;
+  int32_t contacts = 0;
+  int64_t first = 0, last = 0;
+};
+
+// A stretch of operating: contacts no more than a break apart.
+struct OnPeriod {
+  int64_t start = 0, end = 0;  // the first and the last contact's time
+  int32_t contacts = 0;
+};
+
+// Why the module refused a contact, from the end of its check line.
+enum class RefusalReason { kNoContestMode, kNoExchange, kOther };
+
+// A contact the module refused, paired with the check line it wrote for
+// it: the module writes one line per refused contact, in log order.
+struct RefusedContact {
+  std::size_t record = 0;
+  bool hasTime = false;
+  int64_t time = 0;
+  std::string call, band, mode;
+  RefusalReason reason = RefusalReason::kOther;
+  std::string line;  // the check line, code page 1251; empty when missing
+};
+
+// A gap between contacts of at least this long is a break.
+constexpr int64_t kBreakSeconds = 30 * 60;
 
 // A contact the call check answered as a repeat (0): the same call, band
 // and mode is already in the module's ledger.
@@ -72,7 +106,12 @@ struct OperatorReport {
   std::vector<NewMultiplier> newMultipliers;
   std::string checkReportName;
   std::vector<RefusalGroup> refusals;
+  std::vector<RefusedContact> refusedContacts;
   std::vector<Repeat> repeats;
+  // Over the accepted contacts with a time: the best 60 and 10 minutes
+  // (empty without such contacts), and the stretches between breaks.
+  std::vector<BestRate> bestRates;
+  std::vector<OnPeriod> onPeriods;
   // What reading the log warned about (file, record, line, field).
   std::vector<std::string> warnings;
 };

@@ -6,6 +6,21 @@
 
 namespace zmtcup {
 namespace report {
+namespace {
+
+const char* ReasonName(RefusalReason reason) {
+  switch (reason) {
+    case RefusalReason::kNoContestMode:
+      return "no contest mode";
+    case RefusalReason::kNoExchange:
+      return "no exchange";
+    case RefusalReason::kOther:
+      break;
+  }
+  return "other";
+}
+
+}  // namespace
 
 std::string OperatorJson(const OperatorReport& r) {
   const bool hasTimes = !r.hours.empty() || r.hoursLeftOut;
@@ -39,7 +54,8 @@ std::string OperatorJson(const OperatorReport& r) {
              {"band", Utf8Of(m.band)},
              {"mode", Utf8Of(m.mode)},
              {"kind", m.kind == MultiplierKind::kZmt ? "ZMT" : "ITU"},
-             {"message", Utf8Of(m.message)}});
+             {"message", Utf8Of(m.message)},
+             {"key", Utf8Of(m.key)}});
   }
   Json refused = Json::array();
   for (const RefusalGroup& g : r.refusals) {
@@ -55,6 +71,30 @@ std::string OperatorJson(const OperatorReport& r) {
                            {"call", Utf8Of(p.call)},
                            {"band", Utf8Of(p.band)},
                            {"mode", Utf8Of(p.mode)}});
+  }
+  Json refusedContacts = Json::array();
+  for (const RefusedContact& c : r.refusedContacts) {
+    refusedContacts.push_back(
+        Json{{"record", c.record},
+             {"time", TimeJson(c.hasTime, c.time)},
+             {"call", Utf8Of(c.call)},
+             {"band", Utf8Of(c.band)},
+             {"mode", Utf8Of(c.mode)},
+             {"reason", ReasonName(c.reason)},
+             {"line", Utf8Of(c.line)}});
+  }
+  Json bestRates = Json::array();
+  for (const BestRate& b : r.bestRates) {
+    bestRates.push_back(Json{{"minutes", b.minutes},
+                             {"contacts", b.contacts},
+                             {"first", FormatMinute(b.first)},
+                             {"last", FormatMinute(b.last)}});
+  }
+  Json onPeriods = Json::array();
+  for (const OnPeriod& p : r.onPeriods) {
+    onPeriods.push_back(Json{{"start", FormatMinute(p.start)},
+                             {"end", FormatMinute(p.end)},
+                             {"contacts", p.contacts}});
   }
   Json warnings = Json::array();
   for (const std::string& w : r.warnings) warnings.push_back(Utf8OfName(w));
@@ -77,7 +117,10 @@ std::string OperatorJson(const OperatorReport& r) {
       {"checkReport", Utf8OfName(r.checkReportName)},
       {"refusedByReason", refused},
       {"repeats", repeats},
-      {"warnings", warnings}};
+      {"warnings", warnings},
+      {"refusedContacts", refusedContacts},
+      {"bestRates", bestRates},
+      {"onPeriods", onPeriods}};
   return doc.dump(2) + "\n";
 }
 

@@ -1,6 +1,7 @@
 #ifndef HOST_REPORT_SVG_CHART_H_
 #define HOST_REPORT_SVG_CHART_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,16 +27,26 @@ struct Chart {
   std::string yLabel;
   std::vector<std::string> categories;  // the x axis, left to right
   std::vector<ChartSeries> series;
+  // A time axis, set both or neither: each category's hour of the day
+  // (0-23) and its day's label. The axis then names hours at a step that
+  // fits and each day once, under its first hour.
+  std::vector<int> hourOfDay;
+  std::vector<std::string> dayOfCategory;
 };
 
+// Past this many categories the axis names none of them (a bar per log of
+// a large contest): the axis title says how many there are instead.
+constexpr std::size_t kMostNamedCategories = 60;
+
 // Bars stacked by series, one bar per category; each non-empty segment is
-// a <rect class="bar"> carrying data-series, data-category and data-value,
-// and each bar's total stands above it.
+// a <rect class="bar"> carrying data-series, data-category and data-value.
+// Each bar's total stands above it when every total fits its bar's width;
+// when they would run together, only the highest bar is labelled.
 std::string StackedBarChart(const Chart& chart);
 
 // One line per series with a <circle class="point"> per category carrying
 // data-series, data-category and data-value; the last point of each line
-// is labelled with its value.
+// is labelled with its value, in a margin wide enough for it.
 std::string LineChart(const Chart& chart);
 
 // The <defs> with the series patterns, once per page before any chart.

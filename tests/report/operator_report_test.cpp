@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
 #include "logs/report_log.h"
 #include "plugin/plugin_calls.h"
 #include "plugin_folder.h"
 #include "report/civil_time.h"
+#include "report/report_json.h"
 
 namespace zmtcup {
 namespace report {
@@ -154,6 +158,139 @@ TEST_F(OperatorReportTest, SmallLogThroughTheModule) {
   EXPECT_EQ(std::vector<std::string>{"QSO: 7025  SSB  2026-12-05 1140  QQ1OWN  "
                                      "599  29  QQ1AAE  599  No RX number"},
             r.refusals[1].lines);
+}
+
+TEST_F(OperatorReportTest, RefusedContactsKeyedMultipliersAndRates) {
+  OperatorReport r;
+  std::string error;
+  ASSERT_TRUE(
+      BuildOperatorReport(SmallLog(), Own(), &folder_.module(), &r, &error))
+      << error;
+  // Each refused contact by its place in the log, beside the line the
+  // module wrote for it.
+  ASSERT_EQ(2u, r.refusedContacts.size());
+  EXPECT_EQ(5u, r.refusedContacts[0].record);
+  EXPECT_EQ("QQ1AAD", r.refusedContacts[0].call);
+  EXPECT_EQ(RefusalReason::kNoContestMode, r.refusedContacts[0].reason);
+  EXPECT_EQ(r.refusals[0].lines[0], r.refusedContacts[0].line);
+  EXPECT_EQ(6u, r.refusedContacts[1].record);
+  EXPECT_EQ(RefusalReason::kNoExchange, r.refusedContacts[1].reason);
+  EXPECT_EQ(SecondsOfOleDays(kDay) + 11 * 3600 + 40 * 60,
+            r.refusedContacts[1].time);
+
+  // Zones for other stations, the member number for a member (whose zone,
+  // 16, the call check does not look at).
+  ASSERT_EQ(3u, r.newMultipliers.size());
+  EXPECT_EQ("29", r.newMultipliers[0].key);
+  EXPECT_EQ("30", r.newMultipliers[1].key);
+  EXPECT_EQ("555", r.newMultipliers[2].key);
+
+  // Counted at 10:05 10:30 11:10 11:20 12:15; the refused 11:30 and 11:40
+  // are not.
+  const int64_t day = SecondsOfOleDays(kDay);
+  auto at = [day](int hour, int minute) {
+    return day + hour * 3600 + minute * 60;
+  };
+  ASSERT_EQ(2u, r.bestRates.size());
+  EXPECT_EQ(60, r.bestRates[0].minutes);
+  EXPECT_EQ(3, r.bestRates[0].contacts);
+  EXPECT_EQ(at(10, 30), r.bestRates[0].first);
+  EXPECT_EQ(at(11, 20), r.bestRates[0].last);
+  EXPECT_EQ(10, r.bestRates[1].minutes);
+  EXPECT_EQ(1, r.bestRates[1].contacts);
+  EXPECT_EQ(at(10, 5), r.bestRates[1].first);
+  // Gaps of 40 and 55 minutes are breaks; 25 and 10 are not.
+  ASSERT_EQ(3u, r.onPeriods.size());
+  const OnPeriod periods[] = {
+      {at(10, 5), at(10, 30), 2}, {at(11, 10), at(11, 20), 2},
+      {at(12, 15), at(12, 15), 1}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE("period " + std::to_string(i));
+    EXPECT_EQ(periods[i].start, r.onPeriods[i].start);
+    EXPECT_EQ(periods[i].end, r.onPeriods[i].end);
+    EXPECT_EQ(periods[i].contacts, r.onPeriods[i].contacts);
+  }
+}
+
+// The JSON keeps its keys for the tools that read it and adds the new
+// answers beside them.
+TEST_F(OperatorReportTest, JsonAddsRatesBreaksKeysAndRefusedRecords) {
+  OperatorReport r;
+  std::string error;
+  ASSERT_TRUE(
+      BuildOperatorReport(SmallLog(), Own(), &folder_.module(), &r, &error))
+      << error;
+  const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(OperatorJson(r));
+  std::vector<std::string> keys;
+  for (const auto& item : doc.items()) keys.push_back(item.key());
+  EXPECT_EQ((std::vector<std::string>{
+                "log", "ownCall", "resultsText", "results", "contactsRead",
+                "accepted", "refused", "acceptedWithoutTime", "firstTime",
+                "lastTime", "hoursLeftOut", "bands", "hours", "scoreOverTime",
+                "newMultipliers", "checkReport", "refusedByReason", "repeats",
+                "warnings", "refusedContacts", "bestRates", "onPeriods"}),
+            keys);
+  EXPECT_EQ(
+      "{\"record\":6,\"time\":\"2026-12-05 11:40\",\"call\":\"QQ1AAE\","
+      "\"band\":\"40\",\"mode\":\"SSB\",\"reason\":\"no exchange\","
+      "\"line\":\"QSO: 7025  SSB  2026-12-05 1140  QQ1OWN  599  29  QQ1AAE  "
+      "599  No RX number\"}",
+      doc["refusedContacts"][1].dump());
+  EXPECT_EQ("no contest mode", doc["refusedContacts"][0]["reason"]);
+  EXPECT_EQ(
+      "[{\"minutes\":60,\"contacts\":3,\"first\":\"2026-12-05 10:30\","
+      "\"last\":\"2026-12-05 11:20\"},{\"minutes\":10,\"contacts\":1,"
+      "\"first\":\"2026-12-05 10:05\",\"last\":\"2026-12-05 10:05\"}]",
+      doc["bestRates"].dump());
+  EXPECT_EQ(
+      "{\"start\":\"2026-12-05 11:10\",\"end\":\"2026-12-05 11:20\","
+      "\"contacts\":2}",
+      doc["onPeriods"][1].dump());
+  EXPECT_EQ("555", doc["newMultipliers"][2]["key"]);
+  EXPECT_EQ("ZMT", doc["newMultipliers"][2]["kind"]);
+}
+
+// Windows are half open: contacts a full window apart never share one,
+// and a gap of exactly the break length is a break.
+TEST_F(OperatorReportTest, RateWindowsAndBreaksAtTheirEdges) {
+  struct Case {
+    const char* name;
+    std::vector<int> minutes;  // after 10:00, one counted contact each
+    int best60, best10;
+    int best60FirstMinute;
+    std::size_t periods;
+  };
+  const Case cases[] = {
+      {"one contact", {0}, 1, 1, 0, 1},
+      {"exactly an hour apart", {0, 60}, 1, 1, 0, 2},
+      {"59 minutes apart", {0, 59}, 2, 1, 0, 2},
+      {"29 minutes apart is no break", {0, 29}, 2, 1, 0, 1},
+      {"the densest hour, from its first contact",
+       {0, 50, 100, 101, 102, 109, 110}, 5, 4, 50, 3},
+      {"ten minutes holds nine, not ten apart",
+       {0, 9, 10, 19}, 4, 2, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportLog log;
+    log.path = "edges.adi";
+    for (std::size_t i = 0; i < c.minutes.size(); ++i) {
+      char call[16];
+      std::snprintf(call, sizeof call, "QQ2A%02u", static_cast<unsigned>(i));
+      log.contacts.push_back(
+          At(10 + c.minutes[i] / 60, c.minutes[i] % 60, call, "20", "CW", 29, "SP"));
+    }
+    OperatorReport r;
+    std::string error;
+    ASSERT_TRUE(BuildOperatorReport(log, Own(), &folder_.module(), &r, &error))
+        << error;
+    ASSERT_EQ(2u, r.bestRates.size());
+    EXPECT_EQ(c.best60, r.bestRates[0].contacts);
+    EXPECT_EQ(c.best10, r.bestRates[1].contacts);
+    EXPECT_EQ(SecondsOfOleDays(kDay) + 10 * 3600 + c.best60FirstMinute * 60,
+              r.bestRates[0].first);
+    EXPECT_EQ(c.periods, r.onPeriods.size());
+  }
 }
 
 TEST_F(OperatorReportTest, LogsWithoutHourlyCharts) {

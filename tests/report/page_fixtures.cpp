@@ -4,6 +4,9 @@
 // simulated committee folder with the generator's truth and each log's
 // score from a direct run.
 //
+// Also committees of 2, 15 and 100 logs whose pages are checked for their
+// layout alone.
+//
 // usage: page_fixtures OUT_DIR
 #include <algorithm>
 #include <cstdio>
@@ -52,11 +55,15 @@ int OperatorExpectations(const std::string& out) {
   std::set<std::pair<int64_t, std::string>> bandBars, modeBars;
   std::set<int64_t> hours;
   int64_t acceptedWithTime = 0;
+  int64_t record = 0;
+  nlohmann::json refusedRecords = nlohmann::json::array();
   if (!ForEachRecord(
           sources, {}, false,
           [&](const LogSource&, LogEntry& entry) {
             const ContactView& c = entry.contact;
             const bool accepted = CallAddData(folder.entries(), own.call, c);
+            ++record;
+            if (!accepted) refusedRecords.push_back(record);
             if (!c.hasTime) return;
             const int64_t hour = report::SecondsOfOleDays(c.days) / 3600;
             hours.insert(hour);
@@ -75,6 +82,7 @@ int OperatorExpectations(const std::string& out) {
       {"bandBars", bandBars.size()},
       {"modeBars", modeBars.size()},
       {"acceptedWithTime", acceptedWithTime},
+      {"refusedRecords", refusedRecords},
       {"scorePoints", hours.empty() ? 1 : *hours.rbegin() - *hours.begin() + 1},
   };
   WriteFile(out + "/expected-operator.json", expected.dump(2) + "\n");
@@ -166,6 +174,30 @@ int CommitteeFixture(const std::string& out) {
   return 0;
 }
 
+// committee-N/logs and committee-N/history.txt: a simulated contest of N
+// logs with no malformed one, for looking at the pages at that size.
+int SizedCommittee(const std::string& out, int logs) {
+  sim::Options options;
+  options.seed = static_cast<uint32_t>(7000 + logs);
+  options.stations = logs;
+  options.silentStations = 0;
+  options.contacts = logs * 30;
+  options.startSeconds = 46361LL * 86400 + 12 * 3600;
+  const sim::Contest contest = sim::Simulate(options);
+  const std::string dir = out + "/committee-" + std::to_string(logs);
+  std::filesystem::create_directories(dir + "/logs");
+  WriteFile(dir + "/history.txt", sim::CallHistoryText(contest));
+  for (std::size_t i = 0; i < contest.logs.size(); ++i) {
+    const sim::SimLog& log = contest.logs[i];
+    char name[64];
+    std::snprintf(
+        name, sizeof name, "%03u-%s.adi", static_cast<unsigned>(i),
+        contest.stations[static_cast<std::size_t>(log.station)].call.c_str());
+    WriteFile(dir + "/logs/" + name, sim::AdifText(contest, log));
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace zmtcup
 
@@ -177,5 +209,7 @@ int main(int argc, char** argv) {
   const std::string out = std::filesystem::absolute(argv[1]).string();
   std::filesystem::create_directories(out);
   if (const int status = zmtcup::OperatorExpectations(out)) return status;
+  for (int logs : {2, 15, 100})
+    if (const int status = zmtcup::SizedCommittee(out, logs)) return status;
   return zmtcup::CommitteeFixture(out);
 }

@@ -42,6 +42,161 @@ async function openPage(browser, file, scheme) {
   return { page, errors };
 }
 
+// What a reader at this size would see go wrong, measured in the page:
+// elements that stick out of the viewport without a scrolling box of their
+// own around them, chart texts that overlap one another or are cut by
+// their chart's edge, chart texts drawn smaller than 10 px.
+function layoutFaults({ minChartText, paper }) {
+  const faults = [];
+  const width = document.documentElement.clientWidth;
+  const describe = (el) => {
+    const id = el.id ? '#' + el.id : '';
+    const cls = typeof el.className === 'string' && el.className ? '.' + el.className.split(' ')[0] : '';
+    return el.tagName.toLowerCase() + id + cls;
+  };
+  const scrolls = (el) => {
+    const o = getComputedStyle(el).overflowX;
+    return o === 'auto' || o === 'scroll';
+  };
+  if (document.documentElement.scrollWidth > width + 1) {
+    faults.push(`the page scrolls sideways: ${document.documentElement.scrollWidth} > ${width}`);
+  }
+  for (const el of document.body.querySelectorAll('*')) {
+    if (el.closest('svg') && el.tagName.toLowerCase() !== 'svg') continue;
+    // Paper does not scroll: what a box would scroll on screen is cut there.
+    if (paper && getComputedStyle(el).overflowX !== 'visible' && el.scrollWidth > el.clientWidth + 1) {
+      faults.push(`${describe(el)} cuts ${el.scrollWidth - el.clientWidth} px in print`);
+    }
+    const r = el.getBoundingClientRect();
+    if (r.width === 0 && r.height === 0) continue;
+    if (r.left >= -1 && r.right <= width + 1) continue;
+    let box = el.parentElement, inside = false;
+    for (; box && box !== document.body; box = box.parentElement) {
+      if (scrolls(box)) {
+        const b = box.getBoundingClientRect();
+        inside = b.left >= -1 && b.right <= width + 1;
+        break;
+      }
+    }
+    if (!inside) faults.push(`${describe(el)} is ${Math.round(r.width)} px wide, out of the ${width} px viewport`);
+  }
+  for (const svg of document.querySelectorAll('svg.chart')) {
+    const s = svg.getBoundingClientRect();
+    if (s.width === 0) continue;
+    const scale = s.width / svg.viewBox.baseVal.width;
+    const texts = [...svg.querySelectorAll('text')].filter((t) => t.textContent.trim() !== '');
+    const boxes = texts.map((t) => t.getBoundingClientRect());
+    texts.forEach((t, i) => {
+      const r = boxes[i];
+      if (r.left < s.left - 0.5 || r.right > s.right + 0.5 || r.top < s.top - 0.5 || r.bottom > s.bottom + 0.5) {
+        faults.push(`${svg.id}: "${t.textContent}" is cut by the chart's edge`);
+      }
+      const size = parseFloat(getComputedStyle(t).fontSize) * scale;
+      if (size < minChartText - 0.05) {
+        faults.push(`${svg.id}: "${t.textContent}" is ${size.toFixed(1)} px`);
+      }
+    });
+    for (let i = 0; i < boxes.length; i++) {
+      for (let j = i + 1; j < boxes.length; j++) {
+        const a = boxes[i], b = boxes[j];
+        const w = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+        const h = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+        if (w > 0.5 && h > 0.5) {
+          faults.push(`${svg.id}: "${texts[i].textContent}" overlaps "${texts[j].textContent}"`);
+        }
+      }
+    }
+  }
+  return faults;
+}
+
+// The measure must see each fault it looks for: a page with one of each.
+async function checkTheMeasure(browser) {
+  const page = await browser.newPage();
+  await page.setViewportSize({ width: 400, height: 600 });
+  await page.setContent(`<!DOCTYPE html><html><body style="margin:0">
+    <table style="width:900px"><tr><td>wide</td></tr></table>
+    <div style="overflow-x:auto"><table style="width:900px"><tr><td>boxed</td></tr></table></div>
+    <svg class="chart" id="faulty" viewBox="0 0 760 100" style="width:380px">
+      <text x="10" y="30" font-size="12">one</text><text x="14" y="30" font-size="12">two</text>
+      <text x="740" y="60" font-size="24">cut</text></svg></body></html>`);
+  const faults = await page.evaluate(layoutFaults, { minChartText: 10, paper: false });
+  const seen = (pattern) => faults.some((f) => pattern.test(f));
+  expectEqual('the measure sees a table wider than the viewport', true, seen(/^table is 900 px wide/));
+  expectEqual('the measure passes a table in a scrolling box', false, faults.some((f) => /boxed/.test(f)));
+  expectEqual('the measure sees overlapping chart texts', true, seen(/faulty: "one" overlaps "two"/));
+  expectEqual('the measure sees a text cut by its chart', true, seen(/faulty: "cut" is cut/));
+  expectEqual('the measure sees chart text under 10 px', true, seen(/faulty: "one" is 6\.0 px/));
+  const onPaper = await page.evaluate(layoutFaults, { minChartText: 0, paper: true });
+  expectEqual('the measure sees a scrolling box cut on paper', true,
+              onPaper.some((f) => /^div cuts \d+ px in print/.test(f)));
+  await page.close();
+}
+
+// A page at desktop and phone width and as printed on A4: its layout
+// faults, screenshots, and the PDF's page count.
+async function checkSizes(browser, file, name) {
+  const pages = {};
+  for (const [label, width] of [['desktop', 1280], ['phone', 400]]) {
+    const { page, errors } = await openPage(browser, file, 'light');
+    await page.setViewportSize({ width, height: 900 });
+    const faults = await page.evaluate(layoutFaults, { minChartText: 10, paper: false });
+    expectEqual(`${name} at ${width} px: layout faults`, [], faults.slice(0, 12));
+    expectEqual(`${name} at ${width} px: no console errors or requests`, [], errors);
+    await page.screenshot({ path: path.join(out, 'shots', `${name}-${label}.png`), fullPage: true });
+    await page.close();
+  }
+  const { page } = await openPage(browser, file, 'light');
+  await page.emulateMedia({ media: 'print' });
+  // A4's width inside the page margins: 210 mm less 2 x 12 mm.
+  await page.setViewportSize({ width: 703, height: 1000 });
+  const faults = await page.evaluate(layoutFaults, { minChartText: 0, paper: true });
+  expectEqual(`${name} in print: layout faults`, [], faults.slice(0, 12));
+  const pdf = path.join(out, 'shots', `${name}.pdf`);
+  await page.pdf({ path: pdf, format: 'A4', preferCSSPageSize: true });
+  const count = (fs.readFileSync(pdf, 'latin1').match(/\/Type\s*\/Page[^s]/g) || []).length;
+  pages[name] = count;
+  console.log(`${name}: ${count} A4 pages in print`);
+  await page.close();
+  return count;
+}
+
+async function checkAllSizes(browser) {
+  fs.mkdirSync(path.join(out, 'shots'), { recursive: true });
+  const printed = {};
+  // The simulated folder with a Cabrillo log (not scored) and broken logs,
+  // and a check page of it with a busted call.
+  const targets = [['operator-demo', path.join(out, 'operator.html')],
+                   ['committee-12', path.join(out, 'committee', 'index.html')]];
+  const busted = fs.readdirSync(path.join(out, 'committee')).filter((f) =>
+    f.startsWith('check-') && /Busted call/.test(fs.readFileSync(path.join(out, 'committee', f), 'utf8')));
+  if (busted.length > 0) targets.push(['committee-12-busted', path.join(out, 'committee', busted[0])]);
+  if (fs.existsSync(path.join(out, 'operator-3000.html'))) {
+    targets.push(['operator-3000', path.join(out, 'operator-3000.html')]);
+  }
+  for (const n of [2, 15, 100]) {
+    const dir = path.join(out, `committee-${n}`, 'pages');
+    targets.push([`committee-${n}`, path.join(dir, 'index.html')]);
+    const checks = fs.readdirSync(dir).filter((f) => f.startsWith('check-')).sort();
+    expectEqual(`committee of ${n}: a check page per log`, n, checks.length);
+    // The check page with the most findings, the longest to lay out.
+    let longest = checks[0], most = -1;
+    for (const c of checks) {
+      const rows = (fs.readFileSync(path.join(dir, c), 'utf8').match(/class="finding"/g) || []).length;
+      if (rows > most) { most = rows; longest = c; }
+    }
+    targets.push([`committee-${n}-check`, path.join(dir, longest)]);
+  }
+  for (const [name, file] of targets) printed[name] = await checkSizes(browser, file, name);
+  fs.writeFileSync(path.join(out, 'shots', 'print-pages.json'), JSON.stringify(printed, null, 2) + '\n');
+  if (printed['operator-3000'] !== undefined) {
+    checks++;
+    if (printed['operator-3000'] > 8) {
+      failures.push(`the 3,000-contact log prints on ${printed['operator-3000']} A4 pages, more than 8`);
+    }
+  }
+}
+
 async function checkOperator(browser) {
   const expected = JSON.parse(fs.readFileSync(path.join(out, 'expected-operator.json')));
   const rows = moduleRows(fs.readFileSync(path.join(out, 'module-results.txt'), 'utf8'));
@@ -74,6 +229,15 @@ async function checkOperator(browser) {
       t.map((x) => x.textContent));
     expectEqual(`${scheme}: a legend entry per band`,
                 rows.length - 1, legend.length);
+    const refused = await page.$$eval('#refused tbody tr', (trs) =>
+      trs.map((tr) => [Number(tr.cells[0].textContent), tr.cells[5].textContent]));
+    expectEqual(`${scheme}: each refused contact by its record`, expected.refusedRecords,
+                refused.map((r) => r[0]));
+    expectEqual(`${scheme}: every refusal has its reason in words`, [],
+                refused.filter((r) => !/^(mode .+ does not count|no exchange received)/.test(r[1])));
+    const rates = await page.$$eval('#best-rates dd[data-minutes]', (dd) =>
+      dd.map((d) => Number(d.dataset.minutes)));
+    expectEqual(`${scheme}: best 60 and 10 minutes`, [60, 10], rates);
     expectEqual(`${scheme}: no console errors or requests`, [], errors);
     await page.screenshot({ path: path.join(out, `operator-${scheme}.png`), fullPage: true });
     if (scheme === 'light') {
@@ -152,6 +316,8 @@ async function checkCommittee(browser) {
   try {
     await checkOperator(browser);
     await checkCommittee(browser);
+    await checkTheMeasure(browser);
+    await checkAllSizes(browser);
   } finally {
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
