@@ -11,7 +11,9 @@
 #include "cli/score_report.h"
 #include "cli/setup_answers.h"
 #include "cli/working_folder.h"
+#include "logs/country_file.h"
 #include "logs/log_sources.h"
+#include "logs/warning_groups.h"
 #include "plugin/dialog_answerer.h"
 #include "plugin/output_text.h"
 #include "plugin/results_table.h"
@@ -26,6 +28,7 @@ class ScoreRun {
   ScoreRun(const CommonOptions& common, const ScoreOptions& options)
       : common_(common), options_(options) {
     rules_.regionField = common.regionField;
+    rules_.refuseRecords = true;
   }
 
   int Run() {
@@ -76,6 +79,67 @@ class ScoreRun {
     }
   }
 
+  // One line per kind of warning unless every one is asked for.
+  void TellWarnings(const std::vector<std::string>& warnings) {
+    if (common_.allWarnings) {
+      for (const std::string& warning : warnings) {
+        Tell("zmtcup: warning: " + warning);
+      }
+      return;
+    }
+    bool grouped = false;
+    for (const WarningGroup& group : GroupWarnings(warnings)) {
+      Tell("zmtcup: warning: " + GroupLine(group));
+      grouped = grouped || group.count > 1;
+    }
+    if (grouped) {
+      Tell("zmtcup: --warnings all lists every warning");
+    }
+  }
+
+  // Contacts without ITUZ score in zone 0 unless the country file knows
+  // their calls; one warning for all of them.
+  void WarnOfZones(const LogSurvey& survey) {
+    report_.zoneFromCountryFile = survey.zoneFromCountryFile;
+    report_.zoneNowhere = survey.zoneNowhere;
+    if (survey.zoneNowhere.empty()) return;
+    const ContactPlace& first = survey.zoneNowhere.front();
+    const std::size_t count = survey.zoneNowhere.size();
+    const std::string why =
+        report_.countryFile.empty()
+            ? " no ITUZ, and there is no country file"
+            : " no ITUZ, and the country file " + report_.countryFile +
+                  " does not know the call";
+    Tell("zmtcup: warning: " + std::to_string(count) +
+         (count == 1 ? " contact has" : " contacts have") + why +
+         ": handed over in ITU zone 0, the first " + first.log + " record " +
+         std::to_string(first.record) + " (" + first.call + ")" +
+         (report_.countryFile.empty()
+              ? "; give --cty FILE, a cty.dat country file (Debian's tlf "
+                "package installs one in /usr/share/tlf)"
+              : ""));
+  }
+
+  // Answers of the setup dialog that never reach the Cabrillo log's
+  // header: the plug-in writes its own CONTEST and CLAIMED-SCORE lines and
+  // has no line for the location.
+  void WarnOfHeaders() {
+    if (!options_.cabrillo) return;
+    for (const SetupAnswer& answer : answers_.answers()) {
+      const char* why = answer.box == "CONTEST"
+                            ? "its CONTEST line always names ZMT CUP"
+                        : answer.box == "CLAIMED"
+                            ? "its CLAIMED-SCORE is this log's score"
+                        : answer.box == "LOCATION"
+                            ? "it has no LOCATION line; the answer is kept in "
+                              "the settings only"
+                            : nullptr;
+      if (why == nullptr) continue;
+      Tell("zmtcup: warning: the answer " + answer.box +
+           " does not reach the Cabrillo log: " + why);
+    }
+  }
+
   int Score() {
     LogSources logs;
     std::string error;
@@ -84,6 +148,11 @@ class ScoreRun {
     }
     if (!ReadAnswers(&error))
       return Fail(kExitFailure, "zmtcup score: " + error);
+    if (!LoadCountryFile(common_.countryFile, common_.noCountryFile,
+                         &countries_, &report_.countryFile, &error)) {
+      return Fail(kExitFailure, "zmtcup: " + error);
+    }
+    if (!report_.countryFile.empty()) rules_.countries = &countries_;
 
     // The whole log is read and checked before anything is loaded or
     // written; the own station and the date come from this pass.
@@ -92,11 +161,35 @@ class ScoreRun {
                     &error)) {
       return Fail(kExitFailure, "zmtcup: " + error);
     }
-    for (const std::string& warning : survey.warnings) {
-      Tell("zmtcup: warning: " + warning);
+    for (const std::string& refused : survey.refused) {
+      Tell("zmtcup: " + refused);
     }
+    report_.refusedRecords = survey.refused;
+    TellWarnings(survey.warnings);
+    WarnOfZones(survey);
+    WarnOfHeaders();
     report_.warnings = survey.warnings;
     for (const std::string& log : options_.logs) report_.logs.push_back(log);
+    if (survey.ownCalls.size() > 1 && !options_.merge) {
+      std::string calls;
+      for (const auto& own : survey.ownCalls) {
+        calls += (calls.empty() ? "" : ", ") + own.first + " (" + own.second +
+                 ")";
+      }
+      return Fail(kExitUsage,
+                  "zmtcup score: the logs are of " +
+                      std::to_string(survey.ownCalls.size()) +
+                      " own calls: " + calls +
+                      "; score each station's log alone, or give --merge to "
+                      "score them as one");
+    }
+    if (survey.contacts == 0) {
+      return Fail(kExitFailure,
+                  "zmtcup score: no contacts: " +
+                      std::string(survey.refused.empty()
+                                      ? "the logs hold no record"
+                                      : "every record was refused"));
+    }
     std::string message;
     const int status = ChooseOwnStation(options_, survey, rules_.regionField,
                                         "score", &report_.own, &message);
@@ -183,6 +276,7 @@ class ScoreRun {
   const CommonOptions& common_;
   const ScoreOptions& options_;
   MappingRules rules_;
+  CountryFile countries_;
   SetupAnswers answers_;
   PassPosition position_;
   ScoreReport report_;
