@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/own_station_choice.h"
 #include "cli/plugin_session.h"
+#include "cli/reading_messages.h"
 #include "cli/score_checks.h"
 #include "cli/score_passes.h"
 #include "cli/score_report.h"
@@ -13,7 +14,6 @@
 #include "cli/working_folder.h"
 #include "logs/country_file.h"
 #include "logs/log_sources.h"
-#include "logs/warning_groups.h"
 #include "plugin/dialog_answerer.h"
 #include "plugin/output_text.h"
 #include "plugin/results_table.h"
@@ -79,47 +79,6 @@ class ScoreRun {
     }
   }
 
-  // One line per kind of warning unless every one is asked for.
-  void TellWarnings(const std::vector<std::string>& warnings) {
-    if (common_.allWarnings) {
-      for (const std::string& warning : warnings) {
-        Tell("zmtcup: warning: " + warning);
-      }
-      return;
-    }
-    bool grouped = false;
-    for (const WarningGroup& group : GroupWarnings(warnings)) {
-      Tell("zmtcup: warning: " + GroupLine(group));
-      grouped = grouped || group.count > 1;
-    }
-    if (grouped) {
-      Tell("zmtcup: --warnings all lists every warning");
-    }
-  }
-
-  // Contacts without ITUZ score in zone 0 unless the country file knows
-  // their calls; one warning for all of them.
-  void WarnOfZones(const LogSurvey& survey) {
-    report_.zoneFromCountryFile = survey.zoneFromCountryFile;
-    report_.zoneNowhere = survey.zoneNowhere;
-    if (survey.zoneNowhere.empty()) return;
-    const ContactPlace& first = survey.zoneNowhere.front();
-    const std::size_t count = survey.zoneNowhere.size();
-    const std::string why =
-        report_.countryFile.empty()
-            ? " no ITUZ, and there is no country file"
-            : " no ITUZ, and the country file " + report_.countryFile +
-                  " does not know the call";
-    Tell("zmtcup: warning: " + std::to_string(count) +
-         (count == 1 ? " contact has" : " contacts have") + why +
-         ": handed over in ITU zone 0, the first " + first.log + " record " +
-         std::to_string(first.record) + " (" + first.call + ")" +
-         (report_.countryFile.empty()
-              ? "; give --cty FILE, a cty.dat country file (Debian's tlf "
-                "package installs one in /usr/share/tlf)"
-              : ""));
-  }
-
   // Answers of the setup dialog that never reach the Cabrillo log's
   // header: the plug-in writes its own CONTEST and CLAIMED-SCORE lines and
   // has no line for the location.
@@ -161,12 +120,16 @@ class ScoreRun {
                     &error)) {
       return Fail(kExitFailure, "zmtcup: " + error);
     }
-    for (const std::string& refused : survey.refused) {
-      Tell("zmtcup: " + refused);
-    }
+    ReadingNews news;
+    news.refused = survey.refused;
+    news.warnings = survey.warnings;
+    news.zoneZero = survey.zoneZero;
+    news.countryFile = report_.countryFile;
+    for (const std::string& line : ReadingMessages(news, common_.allWarnings))
+      Tell(line);
     report_.refusedRecords = survey.refused;
-    TellWarnings(survey.warnings);
-    WarnOfZones(survey);
+    report_.zoneFromCountryFile = survey.zoneFromCountryFile;
+    report_.zoneZero = survey.zoneZero;
     WarnOfHeaders();
     report_.warnings = survey.warnings;
     for (const std::string& log : options_.logs) report_.logs.push_back(log);
@@ -182,13 +145,6 @@ class ScoreRun {
                       " own calls: " + calls +
                       "; score each station's log alone, or give --merge to "
                       "score them as one");
-    }
-    if (survey.contacts == 0) {
-      return Fail(kExitFailure,
-                  "zmtcup score: no contacts: " +
-                      std::string(survey.refused.empty()
-                                      ? "the logs hold no record"
-                                      : "every record was refused"));
     }
     std::string message;
     const int status = ChooseOwnStation(options_, survey, rules_.regionField,

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "cli/reading_messages.h"
 #include "cli/worked_contacts.h"
 #include "common/ole_date.h"
 #include "plugin/plugin_calls.h"
@@ -125,10 +126,10 @@ bool SurveyLogs(const std::vector<LogSource>& sources,
         if (entry.zoneFrom == ZoneFrom::kCountryFile) {
           ++survey->zoneFromCountryFile;
         } else if (entry.zoneFrom == ZoneFrom::kNowhere) {
-          const AdifRecord& fields = *entry.fields;
-          const std::string_view call = fields.Value(entry.layout->call);
-          survey->zoneNowhere.push_back(
-              {source.shownName, entry.record, entry.line, std::string(call)});
+          const std::string_view call =
+              entry.fields->Value(entry.layout->call);
+          survey->zoneZero.push_back(ZoneZeroPlace(
+              source.shownName, entry.record, std::string(call)));
         }
         const std::string own = OwnCallOf(entry);
         if (!own.empty()) {

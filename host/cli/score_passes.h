@@ -44,9 +44,9 @@ struct LogSurvey {
   // Records refused alone, with their places and reasons.
   std::vector<std::string> refused;
   // Contacts without ITUZ: those whose zone the country file gave, and
-  // those scored in zone 0 (with the places of the latter).
+  // those handed over in zone 0, as "LOG record 3 (CALL)".
   std::size_t zoneFromCountryFile = 0;
-  std::vector<ContactPlace> zoneNowhere;
+  std::vector<std::string> zoneZero;
   // The own calls the records give, each with the log it first came in.
   std::vector<std::pair<std::string, std::string>> ownCalls;
 };

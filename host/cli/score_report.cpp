@@ -72,9 +72,9 @@ std::string SummaryText(const ScoreReport& report, bool listRepeats) {
             " without ITUZ took the ITU zone from the country file " +
             report.countryFile + "\n";
   }
-  if (!report.zoneNowhere.empty()) {
-    text += "zone 0: " + std::to_string(report.zoneNowhere.size()) +
-            (report.zoneNowhere.size() == 1 ? " contact" : " contacts") +
+  if (!report.zoneZero.empty()) {
+    text += "zone 0: " + std::to_string(report.zoneZero.size()) +
+            (report.zoneZero.size() == 1 ? " contact" : " contacts") +
             " without ITUZ handed over in ITU zone 0\n";
   }
   if (!pass.identical.empty()) {
@@ -128,9 +128,6 @@ std::string ScoreJson(const ScoreReport& report) {
     item["first"] = PlaceJson(r.first);
     repeats.push_back(item);
   }
-  json zoneNowhere = json::array();
-  for (const ContactPlace& place : report.zoneNowhere)
-    zoneNowhere.push_back(PlaceJson(place));
   json identical = json::array();
   for (const RepeatedContact& r : pass.identical) {
     json item = PlaceJson(r.contact);
@@ -169,7 +166,7 @@ std::string ScoreJson(const ScoreReport& report) {
       {"zones",
        {{"countryFile", report.countryFile},
         {"fromCountryFile", report.zoneFromCountryFile},
-        {"zoneZero", zoneNowhere}}},
+        {"zoneZero", report.zoneZero}}},
       {"identical", identical},
       {"messages", messages},
   };

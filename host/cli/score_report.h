@@ -30,7 +30,7 @@ struct ScoreReport {
   // and the contacts scored in zone 0 for want of one.
   std::string countryFile;
   std::size_t zoneFromCountryFile = 0;
-  std::vector<ContactPlace> zoneNowhere;
+  std::vector<std::string> zoneZero;  // "LOG record 3 (CALL)"
   // The plug-in's messages, each once, with how often it came.
   std::vector<std::pair<std::string, std::size_t>> messages;
 };

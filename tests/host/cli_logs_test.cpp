@@ -186,15 +186,15 @@ TEST_F(ZmtcupTest, AnEmptyLogHasNoContacts) {
     const char* err;
   } kCases[] = {
       {"no record", "score empty.adi",
-       "zmtcup score: no contacts: the logs hold no record\n"},
+       "zmtcup: no contacts: the logs hold no record\n"},
       {"no record, the station given",
        "score empty.adi --call QQ9ZZ --zone 29 --region MA",
-       "zmtcup score: no contacts: the logs hold no record\n"},
+       "zmtcup: no contacts: the logs hold no record\n"},
       {"every record refused", "score refused.adi",
        "zmtcup: refused.adi: record 1 (line 1), field CALL: holds the control "
        "character 0x01, which would break a line of the reports; the record "
        "is refused (--strict refuses the log)\n"
-       "zmtcup score: no contacts: every record was refused\n"},
+       "zmtcup: no contacts: every record was refused\n"},
   };
   const std::string before = Files();
   for (const auto& c : kCases) {

@@ -163,6 +163,31 @@ TEST_F(ZmtcupTest, WarningsAllListsEveryOne) {
       << wrong.err;
 }
 
+// The operator's page groups the warnings as the run tells them and names
+// the contacts that went to the module in zone 0; the run tells the same.
+TEST_F(ZmtcupTest, ThePageShowsTheWarningsByKindAndTheContactsInZoneZero) {
+  Write("eqsl.adi", Copied("eqsl-inbox.adi"));
+  const std::string station = " --call QQ9ZZ --zone 29 --region MA";
+  const Outcome score = Zmtcup("score eqsl.adi" + station);
+  const Outcome page = Zmtcup("report eqsl.adi" + station);
+  EXPECT_EQ(0, page.status) << page.err;
+  EXPECT_EQ(score.err, page.err);
+  EXPECT_NE(std::string::npos,
+            page.out.find(
+                "<ul id=\"warnings\">\n"
+                "<li>eqsl.adi: record 1 (line 6), field FREQ: missing; the "
+                "lower edge of the band 20M, 14000000 Hz, is handed over (and "
+                "2 more like it)</li>\n</ul>\n"
+                "<h3>Contacts in ITU zone 0: 3</h3>\n"))
+      << page.out;
+  EXPECT_NE(std::string::npos,
+            page.out.find("<ul id=\"zone-zero\">\n"
+                          "<li>eqsl.adi record 1 (QQ1AB)</li>\n"
+                          "<li>eqsl.adi record 2 (QQ2CD)</li>\n"
+                          "<li>eqsl.adi record 3 (QQ3EF)</li>\n</ul>\n"))
+      << page.out;
+}
+
 // The demo log without its ITUZ fields, and a country file that knows each
 // of its calls with the zone the demo gives it.
 class DemoZonesTest : public ZmtcupTest {
