@@ -66,17 +66,19 @@ void AddInput(CLI::App* command, RawOptions* raw) {
   command->add_flag("--strict", raw->strict,
                     "refuse a log in which a record names a field twice "
                     "(default: a warning, the last value wins)");
-  command->add_option("--cty", raw->countryFile,
-                      "the country file (cty.dat) that gives the ITU zone of "
-                      "a contact without ITUZ (default: "
-                      "/usr/share/tlf/cty.dat when installed)")
+  command
+      ->add_option("--cty", raw->countryFile,
+                   "the country file (cty.dat) that gives the ITU zone of "
+                   "a contact without ITUZ (default: "
+                   "/usr/share/tlf/cty.dat when installed)")
       ->type_name("FILE");
   command->add_flag("--no-cty", raw->noCountryFile,
                     "use no country file: a contact without ITUZ scores in "
                     "zone 0");
-  command->add_option("--warnings", raw->warnings,
-                      "kinds (default): one line per kind of warning, with "
-                      "its count and first record; all: every warning")
+  command
+      ->add_option("--warnings", raw->warnings,
+                   "kinds (default): one line per kind of warning, with "
+                   "its count and first record; all: every warning")
       ->type_name("WHICH");
 }
 

@@ -24,11 +24,11 @@ std::vector<std::string> ReadingMessages(const ReadingNews& news,
   }
   if (!news.zoneZero.empty()) {
     const std::size_t count = news.zoneZero.size();
-    const std::string why =
-        news.countryFile.empty()
-            ? " no ITUZ, and there is no country file"
-            : " no ITUZ, and the country file " + news.countryFile +
-                  " does not know the call";
+    const std::string why = news.countryFile.empty()
+                                ? " no ITUZ, and there is no country file"
+                                : " no ITUZ, and the country file " +
+                                      news.countryFile +
+                                      " does not know the call";
     lines.push_back(
         "zmtcup: warning: " + std::to_string(count) +
         (count == 1 ? " contact has" : " contacts have") + why +

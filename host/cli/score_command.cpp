@@ -85,14 +85,13 @@ class ScoreRun {
   void WarnOfHeaders() {
     if (!options_.cabrillo) return;
     for (const SetupAnswer& answer : answers_.answers()) {
-      const char* why = answer.box == "CONTEST"
-                            ? "its CONTEST line always names ZMT CUP"
-                        : answer.box == "CLAIMED"
-                            ? "its CLAIMED-SCORE is this log's score"
-                        : answer.box == "LOCATION"
-                            ? "it has no LOCATION line; the answer is kept in "
-                              "the settings only"
-                            : nullptr;
+      const char* why =
+          answer.box == "CONTEST"   ? "its CONTEST line always names ZMT CUP"
+          : answer.box == "CLAIMED" ? "its CLAIMED-SCORE is this log's score"
+          : answer.box == "LOCATION"
+              ? "it has no LOCATION line; the answer is kept in "
+                "the settings only"
+              : nullptr;
       if (why == nullptr) continue;
       Tell("zmtcup: warning: the answer " + answer.box +
            " does not reach the Cabrillo log: " + why);
@@ -136,8 +135,8 @@ class ScoreRun {
     if (survey.ownCalls.size() > 1 && !options_.merge) {
       std::string calls;
       for (const auto& own : survey.ownCalls) {
-        calls += (calls.empty() ? "" : ", ") + own.first + " (" + own.second +
-                 ")";
+        calls +=
+            (calls.empty() ? "" : ", ") + own.first + " (" + own.second + ")";
       }
       return Fail(kExitUsage,
                   "zmtcup score: the logs are of " +

@@ -75,8 +75,9 @@ void SetContestDate(std::vector<Dated> dated,
   survey->warnings.push_back(
       std::to_string(far) + (far == 1 ? " contact lies" : " contacts lie") +
       " more than 48 hours from the middle of the log (" +
-      DateTimeText(middle) + "), the first " + sources[firstFar->log].shownName +
-      ": " + DescribePlace(firstFar->record, firstFar->line, "") + " on " +
+      DateTimeText(middle) + "), the first " +
+      sources[firstFar->log].shownName + ": " +
+      DescribePlace(firstFar->record, firstFar->line, "") + " on " +
       DateTimeText(firstFar->days) +
       "; such contacts are scored, but the contest date comes from the "
       "others");
@@ -126,10 +127,9 @@ bool SurveyLogs(const std::vector<LogSource>& sources,
         if (entry.zoneFrom == ZoneFrom::kCountryFile) {
           ++survey->zoneFromCountryFile;
         } else if (entry.zoneFrom == ZoneFrom::kNowhere) {
-          const std::string_view call =
-              entry.fields->Value(entry.layout->call);
-          survey->zoneZero.push_back(ZoneZeroPlace(
-              source.shownName, entry.record, std::string(call)));
+          const std::string_view call = entry.fields->Value(entry.layout->call);
+          survey->zoneZero.push_back(
+              ZoneZeroPlace(source.shownName, entry.record, std::string(call)));
         }
         const std::string own = OwnCallOf(entry);
         if (!own.empty()) {
@@ -186,8 +186,7 @@ bool RunScoringPass(const PluginEntryPoints& plugin, const OwnStation& own,
         const auto same = stored.emplace(key, here);
         if (!same.second) {
           pass->identical.push_back({named(here), named(same.first->second),
-                                     std::string(c.band),
-                                     std::string(c.mode)});
+                                     std::string(c.band), std::string(c.mode)});
         }
       },
       position, error, true, &refusedAlone);

@@ -79,12 +79,12 @@ std::string SummaryText(const ScoreReport& report, bool listRepeats) {
   }
   if (!pass.identical.empty()) {
     const RepeatedContact& first = pass.identical.front();
-    text += "identical: " + std::to_string(pass.identical.size()) +
-            (pass.identical.size() == 1 ? " contact repeats" :
-                                          " contacts repeat") +
-            " an earlier one in every field and the module stores it once "
-            "(the results count one contact fewer), the first " +
-            Place(first.contact) + " as " + Place(first.first) + "\n";
+    text +=
+        "identical: " + std::to_string(pass.identical.size()) +
+        (pass.identical.size() == 1 ? " contact repeats" : " contacts repeat") +
+        " an earlier one in every field and the module stores it once "
+        "(the results count one contact fewer), the first " +
+        Place(first.contact) + " as " + Place(first.first) + "\n";
   }
   if (!pass.repeats.empty()) {
     text += "repeats: " + std::to_string(pass.repeats.size()) +

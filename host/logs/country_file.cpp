@@ -15,9 +15,7 @@ const char kSharedCountryFile[] = "/usr/share/tlf/cty.dat";
 
 namespace {
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -47,8 +45,8 @@ std::size_t LineAt(std::string_view text, std::size_t offset) {
 
 // Suffixes that say how a station works, not where it is.
 bool IsOperatingSuffix(std::string_view part) {
-  static const char* const kSuffixes[] = {"P", "M", "MM", "AM", "QRP", "A",
-                                          "B", "R"};
+  static const char* const kSuffixes[] = {"P",   "M", "MM", "AM",
+                                          "QRP", "A", "B",  "R"};
   for (const char* s : kSuffixes) {
     if (part == s) return true;
   }
@@ -123,8 +121,12 @@ bool CountryFile::Parse(std::string_view text, std::string* error) {
       int32_t zone = entityZone;
       for (std::size_t i = 0; i < item.size(); ++i) {
         const char c = item[i];
-        const char* closers = c == '(' ? ")" : c == '[' ? "]" : c == '<' ? ">"
-                              : c == '{' ? "}" : c == '~' ? "~" : nullptr;
+        const char* closers = c == '('   ? ")"
+                              : c == '[' ? "]"
+                              : c == '<' ? ">"
+                              : c == '{' ? "}"
+                              : c == '~' ? "~"
+                                         : nullptr;
         if (closers == nullptr) {
           name += AsciiUpper(c);
           continue;
@@ -132,8 +134,8 @@ bool CountryFile::Parse(std::string_view text, std::string* error) {
         const std::size_t close = item.find(closers[0], i + 1);
         if (close == std::string_view::npos) break;
         int32_t override = 0;
-        if (c == '[' && ParseNumber(item.substr(i + 1, close - i - 1),
-                                    &override)) {
+        if (c == '[' &&
+            ParseNumber(item.substr(i + 1, close - i - 1), &override)) {
           zone = override;
         }
         i = close;
@@ -167,8 +169,8 @@ bool CountryFile::ItuZoneOf(std::string_view call, int32_t* zone) const {
     *zone = exactBase->second;
     return true;
   }
-  std::size_t length = base.size() < longestPrefix_ ? base.size()
-                                                    : longestPrefix_;
+  std::size_t length =
+      base.size() < longestPrefix_ ? base.size() : longestPrefix_;
   for (; length > 0; --length) {
     const auto found = prefixes_.find(std::string(base.substr(0, length)));
     if (found != prefixes_.end()) {

@@ -102,7 +102,8 @@ void LogPass::WarnOfBand(const AdifRecord& record,
   if (ofFrequency.empty() || ofFrequency == band) return;
   notes->push_back(
       {"FREQ", "'" + std::string(Trimmed(record.Value(layout_.freq))) +
-                   "' MHz lies in the " + ofFrequency + " m band, not in BAND '" +
+                   "' MHz lies in the " + ofFrequency +
+                   " m band, not in BAND '" +
                    std::string(Trimmed(record.Value(layout_.band))) +
                    "'; the contact is scored on the BAND's band"});
 }
@@ -118,8 +119,8 @@ bool LogPass::CallsFit(const AdifRecord& record, bool alone,
     const std::string why =
         "is " + std::to_string(size) +
         " bytes long, longer than any call sign can be (at most " +
-        std::to_string(kLongestCall) + "); the " +
-        (alone ? "record" : "log") + " is refused";
+        std::to_string(kLongestCall) + "); the " + (alone ? "record" : "log") +
+        " is refused";
     (alone ? entry_.refusal : *error) =
         Describe(record, layout_.fields.name(slot), why);
     return false;
@@ -171,8 +172,9 @@ bool LogPass::Next(std::string* error) {
            "the value '" + std::string(value) + "' takes in '" +
                std::string(swallowed) +
                "', the start of the next tag: likely a length error in the "
-               "log (the declared " + std::to_string(value.size()) +
-               " is too long by " + std::to_string(swallowed.size()) +
+               "log (the declared " +
+               std::to_string(value.size()) + " is too long by " +
+               std::to_string(swallowed.size()) +
                "), and the next field is lost"});
     }
   }

@@ -179,7 +179,9 @@ TEST_F(ZmtcupTest, LogsOfSeveralStationsAreRefusedUnlessMerged) {
 
 TEST_F(ZmtcupTest, AnEmptyLogHasNoContacts) {
   Write("empty.adi", "Exported by a logger\n<EOH>\n");
-  Write("refused.adi", "<CALL:6>QQ1\x01" "AB<MODE:2>CW<EOR>\n");
+  Write("refused.adi",
+        "<CALL:6>QQ1\x01"
+        "AB<MODE:2>CW<EOR>\n");
   const struct {
     const char* name;
     const char* args;

@@ -234,10 +234,10 @@ TEST_F(ZmtcupTest, CabrilloWithTheSetupDialogAnswered) {
 // The answers the Cabrillo header has no place for are named, the others
 // pass without a word.
 TEST_F(ZmtcupTest, AnswersTheCabrilloLogDoesNotCarryAreNamed) {
-  const Outcome run = Zmtcup(
-      std::string("score log.adi --cabrillo --header CONTEST=RDXC "
-                  "--header LOCATION=Moscow --header NAME=Ivan") +
-      kOwnStation);
+  const Outcome run =
+      Zmtcup(std::string("score log.adi --cabrillo --header CONTEST=RDXC "
+                         "--header LOCATION=Moscow --header NAME=Ivan") +
+             kOwnStation);
   EXPECT_EQ(0, run.status) << run.err;
   EXPECT_EQ(
       "zmtcup: warning: the answer CONTEST does not reach the Cabrillo log: "

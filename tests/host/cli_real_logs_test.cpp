@@ -207,7 +207,8 @@ class DemoZonesTest : public ZmtcupTest {
       withoutZones += demo_.substr(at, tag - at);
       if (tag == std::string::npos) break;
       const std::size_t close = demo_.find('>', tag);
-      const std::size_t size = std::stoul(demo_.substr(tag + 6, close - tag - 6));
+      const std::size_t size =
+          std::stoul(demo_.substr(tag + 6, close - tag - 6));
       const std::string zone = demo_.substr(close + 1, size);
       // The record's call is the last CALL before the zone.
       const std::size_t call = demo_.rfind("<CALL:", tag);
@@ -238,7 +239,8 @@ TEST_F(DemoZonesTest, WithoutItuzTheCountryFileGivesTheDemosScore) {
   EXPECT_NE(std::string::npos,
             results.find("Score: 737*(69 + 63) = 97284\r\n"));
 
-  const Outcome zoned = Zmtcup("score demo-no-ituz.adi --raw --cty demo-cty.dat");
+  const Outcome zoned =
+      Zmtcup("score demo-no-ituz.adi --raw --cty demo-cty.dat");
   EXPECT_EQ(0, zoned.status) << zoned.err;
   EXPECT_EQ(demo.err, zoned.err);
   EXPECT_EQ(0u, zoned.out.find(results));

@@ -7,8 +7,7 @@
 namespace zmtcup {
 namespace {
 
-const std::string kSample =
-    std::string(ZMT_HOST_TEST_DATA) + "/cty-sample.dat";
+const std::string kSample = std::string(ZMT_HOST_TEST_DATA) + "/cty-sample.dat";
 
 TEST(CountryFileTest, ExactCallsFirstThenTheLongestPrefix) {
   CountryFile countries;

@@ -71,16 +71,20 @@ MappingRules RealLogRules(const CountryFile* countries = nullptr) {
 
 TEST(LogPassRecordsTest, BrokenRecordsAreRefusedAloneAndTheRestRead) {
   const std::string log =
-      "<EOH>\n"
-      + kWhen + "<CALL:5>QQ1AB<MODE:2>CW<BAND:3>20m<FREQ:6>14.025<SRX:2>30<ITUZ:2>29"
-      "<EOR>\n"
-      + kWhen + "<CALL:8>QQ2C\x1b[2J<MODE:2>CW<BAND:3>20m<FREQ:6>14.025<SRX:2>30"
-      "<ITUZ:2>29<EOR>\n"
-      + kWhen + "<CALL:33>QQ3EFGHIJKLMNOPQRSTUVWXYZ01234567<MODE:2>CW<BAND:3>20m"
-      "<FREQ:6>14.025<SRX:2>30<ITUZ:2>29<EOR>\n"
-      + kWhen + "<CALL:32>QQ4EFGHIJKLMNOPQRSTUVWXYZ0123456<MODE:2>CW<BAND:3>20m"
-      "<FREQ:6>14.025<SRX:2>30<ITUZ:2>29<EOR>\n"
-      + kWhen + "<CALL:5>QQ5GH<MODE:2>CW<BAND:3>20m<FREQ:6>14.025<SRX:2>30<ITUZ:2>29"
+      "<EOH>\n" + kWhen +
+      "<CALL:5>QQ1AB<MODE:2>CW<BAND:3>20m<FREQ:6>14.025<SRX:2>30<ITUZ:2>29"
+      "<EOR>\n" +
+      kWhen +
+      "<CALL:8>QQ2C\x1b[2J<MODE:2>CW<BAND:3>20m<FREQ:6>14.025<SRX:2>30"
+      "<ITUZ:2>29<EOR>\n" +
+      kWhen +
+      "<CALL:33>QQ3EFGHIJKLMNOPQRSTUVWXYZ01234567<MODE:2>CW<BAND:3>20m"
+      "<FREQ:6>14.025<SRX:2>30<ITUZ:2>29<EOR>\n" +
+      kWhen +
+      "<CALL:32>QQ4EFGHIJKLMNOPQRSTUVWXYZ0123456<MODE:2>CW<BAND:3>20m"
+      "<FREQ:6>14.025<SRX:2>30<ITUZ:2>29<EOR>\n" +
+      kWhen +
+      "<CALL:5>QQ5GH<MODE:2>CW<BAND:3>20m<FREQ:6>14.025<SRX:2>30<ITUZ:2>29"
       "<STATION_CALLSIGN:35>QQ9ZZ/AAAAAAAAAAAAAAAAAAAAAAAAAAAAA<EOR>\n";
   EXPECT_EQ(
       "record 1: QQ1AB CW 20 rst  exch 30 zone 29 from ITUZ\n"
@@ -113,8 +117,9 @@ TEST(LogPassRecordsTest, ValuesMendedOrNamedWithAWarning) {
     std::string transcript;
   } kCases[] = {
       {"a line break after the mode",
-       kWhen + "<CALL:5>QQ1AB<BAND:3>40M<MODE:3>CW\n<FREQ:5>7.010<SRX:4>123 <ITUZ:2>29"
-       "<EOR>",
+       kWhen + "<CALL:5>QQ1AB<BAND:3>40M<MODE:3>CW\n<FREQ:5>7.010<SRX:4>123 "
+               "<ITUZ:2>29"
+               "<EOR>",
        "record 1: QQ1AB CW 40 rst  exch 123 zone 29 from ITUZ\n"
        "  warning: t.adi: record 1 (line 1), field MODE: ends in a line break, "
        "which is dropped; the value handed over is 'CW'\n"
@@ -122,14 +127,15 @@ TEST(LogPassRecordsTest, ValuesMendedOrNamedWithAWarning) {
        "is dropped; the value handed over is '123'\n"},
       {"a length that takes in the next tag's '<'",
        kWhen + "<CALL:5>QQ1AB<BAND:3>40m<FREQ:5>7.080<MODE:3>SSB<RST_RCVD:3>59"
-       "<SRX_STRING:3>114<ITUZ:2>29<EOR>",
+               "<SRX_STRING:3>114<ITUZ:2>29<EOR>",
        "record 1: QQ1AB SSB 40 rst 59< exch  zone 29 from ITUZ\n"
        "  warning: t.adi: record 1 (line 1), field RST_RCVD: the value '59<' "
        "takes in '<', the start of the next tag: likely a length error in the "
        "log (the declared 3 is too long by 1), and the next field is lost\n"},
       {"a band the contest does not have",
-       kWhen + "<CALL:5>QQ1AB<BAND:3>30m<FREQ:6>10.120<MODE:2>CW<SRX:2>30<ITUZ:2>29"
-       "<EOR>",
+       kWhen +
+           "<CALL:5>QQ1AB<BAND:3>30m<FREQ:6>10.120<MODE:2>CW<SRX:2>30<ITUZ:2>29"
+           "<EOR>",
        "record 1: QQ1AB CW 30 rst  exch 30 zone 29 from ITUZ\n"
        "  warning: t.adi: record 1 (line 1), field BAND: the band 30 m is not "
        "a band of the contest (160, 80, 40, 20, 15 and 10 m); the module "
@@ -141,8 +147,9 @@ TEST(LogPassRecordsTest, ValuesMendedOrNamedWithAWarning) {
        "a band of the contest (160, 80, 40, 20, 15 and 10 m); the module "
        "scores the contact on it all the same\n"},
       {"a frequency outside the BAND",
-       kWhen + "<CALL:5>QQ1AB<BAND:3>40m<FREQ:6>14.020<MODE:2>CW<SRX:2>30<ITUZ:2>29"
-       "<EOR>",
+       kWhen +
+           "<CALL:5>QQ1AB<BAND:3>40m<FREQ:6>14.020<MODE:2>CW<SRX:2>30<ITUZ:2>29"
+           "<EOR>",
        "record 1: QQ1AB CW 40 rst  exch 30 zone 29 from ITUZ\n"
        "  warning: t.adi: record 1 (line 1), field FREQ: '14.020' MHz lies in "
        "the 20 m band, not in BAND '40m'; the contact is scored on the BAND's "
@@ -157,15 +164,14 @@ TEST(LogPassRecordsTest, ValuesMendedOrNamedWithAWarning) {
 TEST(LogPassRecordsTest, AZoneWithoutItuzComesFromTheCountryFile) {
   CountryFile countries;
   std::string error;
-  ASSERT_TRUE(ReadCountryFile(std::string(ZMT_HOST_TEST_DATA) +
-                                  "/cty-sample.dat",
-                              &countries, &error))
+  ASSERT_TRUE(ReadCountryFile(
+      std::string(ZMT_HOST_TEST_DATA) + "/cty-sample.dat", &countries, &error))
       << error;
   const std::string log =
-      kWhen + "<CALL:6>dl1abc<BAND:3>20m<MODE:2>CW<SRX:2>30<EOR>\n"
-      + kWhen + "<CALL:6>UA9XYZ<BAND:3>20m<MODE:2>CW<SRX:2>30<ITUZ:2>17<EOR>\n"
-      + kWhen + "<CALL:6>UA9XYZ<BAND:3>20m<MODE:2>CW<SRX:2>30<ITUZ:0><EOR>\n"
-      + kWhen + "<CALL:6>QQ1ABC<BAND:3>20m<MODE:2>CW<SRX:2>30<EOR>\n";
+      kWhen + "<CALL:6>dl1abc<BAND:3>20m<MODE:2>CW<SRX:2>30<EOR>\n" + kWhen +
+      "<CALL:6>UA9XYZ<BAND:3>20m<MODE:2>CW<SRX:2>30<ITUZ:2>17<EOR>\n" + kWhen +
+      "<CALL:6>UA9XYZ<BAND:3>20m<MODE:2>CW<SRX:2>30<ITUZ:0><EOR>\n" + kWhen +
+      "<CALL:6>QQ1ABC<BAND:3>20m<MODE:2>CW<SRX:2>30<EOR>\n";
   // Each record lacks FREQ as well.
   const auto noFrequency = [](const char* n) {
     return std::string("  warning: t.adi: record ") + n + " (line " + n +

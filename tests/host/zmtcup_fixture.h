@@ -134,10 +134,9 @@ class ZmtcupTest : public ::testing::Test {
     const std::string out = dir_ + "/../" + Base() + "." + tag + ".out";
     const std::string err = dir_ + "/../" + Base() + "." + tag + ".err";
     Outcome run;
-    run.status =
-        Shell("cd '" + cwd + "' && LC_ALL=ru_RU.UTF-8 ZMTCUP_CTY= " + wrapper +
-              " " ZMTCUP_PROGRAM " " +
-              args + " > '" + out + "' 2> '" + err + "'");
+    run.status = Shell(
+        "cd '" + cwd + "' && LC_ALL=ru_RU.UTF-8 ZMTCUP_CTY= " + wrapper +
+        " " ZMTCUP_PROGRAM " " + args + " > '" + out + "' 2> '" + err + "'");
     run.out = ReadFile(out);
     run.err = ReadFile(err);
     unlink(out.c_str());
