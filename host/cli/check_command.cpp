@@ -3,11 +3,13 @@
 #include <new>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/plugin_session.h"
 #include "cli/score_passes.h"
 #include "cli/working_folder.h"
+#include "logs/country_file.h"
 #include "logs/log_sources.h"
 #include "logs/logger_names.h"
 #include "plugin/dialog_answerer.h"
@@ -45,6 +47,28 @@ std::string Upper(std::string text) {
   return text;
 }
 
+// What the answer alone does not say: a mode that scoring refuses, and a
+// call that is the log's own.
+std::vector<std::string> Notes(const std::string& call, const std::string& mode,
+                               const std::vector<std::string>& ownCalls) {
+  std::vector<std::string> notes;
+  // The modes the module's AddData0 takes; any other is refused.
+  const bool contestMode =
+      mode == "CW" || mode == "SSB" || mode == "BPSK63" || mode == "BPSK62";
+  if (!contestMode) {
+    notes.push_back(mode +
+                    " is not a mode of the contest (CW, SSB, BPSK63, BPSK62): "
+                    "scoring refuses such a contact");
+  }
+  for (const std::string& own : ownCalls) {
+    if (own == call) {
+      notes.push_back(call + " is the own call of the log");
+      break;
+    }
+  }
+  return notes;
+}
+
 int Check(const CommonOptions& common, const CheckOptions& options,
           PassPosition* position);
 
@@ -67,10 +91,18 @@ int Check(const CommonOptions& common, const CheckOptions& options,
           PassPosition* position) {
   MappingRules rules;
   rules.regionField = common.regionField;
+  rules.refuseRecords = true;
   LogSources logs;
   std::string error;
   if (!logs.Prepare(options.logs, &error))
     return Fail(kExitFailure, "zmtcup: " + error);
+  CountryFile countries;
+  std::string countryFile;
+  if (!LoadCountryFile(common.countryFile, common.noCountryFile, &countries,
+                       &countryFile, &error)) {
+    return Fail(kExitFailure, "zmtcup: " + error);
+  }
+  if (!countryFile.empty()) rules.countries = &countries;
   // Each log is read whole before anything is loaded: its own call is the
   // station call of its contacts.
   std::vector<std::string> stationCalls;
@@ -80,6 +112,8 @@ int Check(const CommonOptions& common, const CheckOptions& options,
                     &error)) {
       return Fail(kExitFailure, "zmtcup: " + error);
     }
+    for (const std::string& refused : survey.refused)
+      Tell("zmtcup: " + refused);
     stationCalls.push_back(survey.own.call);
   }
   PluginLibrary plugin;
@@ -94,6 +128,7 @@ int Check(const CommonOptions& common, const CheckOptions& options,
   std::vector<PluginMessage> messages;
   {
     DialogAnswerer answerer(plugin, &messages);
+    std::vector<std::string> refusedAgain;  // told by the survey already
     // No reset: the ledger of a freshly loaded plug-in takes contacts all
     // the same, and without a reset there is no check report to write.
     for (std::size_t i = 0; i < logs.sources().size(); ++i) {
@@ -103,7 +138,7 @@ int Check(const CommonOptions& common, const CheckOptions& options,
               [&](const LogSource&, LogEntry& entry) {
                 CallAddData(plugin.entries(), stationCall, entry.contact);
               },
-              position, &error)) {
+              position, &error, true, &refusedAgain)) {
         return Fail(kExitFailure, "zmtcup: " + error);
       }
     }
@@ -112,6 +147,8 @@ int Check(const CommonOptions& common, const CheckOptions& options,
                        LoggerBand(options.band));
   }
   TellPluginMessages(messages, common.output);
+  const std::vector<std::string> notes =
+      Notes(Upper(options.call), LoggerMode(options.mode, ""), stationCalls);
 
   std::string text;
   if (common.format == OutputFormat::kJson) {
@@ -121,7 +158,8 @@ int Check(const CommonOptions& common, const CheckOptions& options,
         {"meaning", Meaning(answer.result)},
         {"expectedExchange",
          Cp1251ToUtf8(WithoutLineEnd(answer.expectedExchange))},
-        {"message", Cp1251ToUtf8(answer.multiplierAlert)}};
+        {"message", Cp1251ToUtf8(answer.multiplierAlert)},
+        {"notes", notes}};
     text = out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
            "\n";
   } else {
@@ -132,6 +170,7 @@ int Check(const CommonOptions& common, const CheckOptions& options,
               "\n";
     }
     if (answer.result == 2) text += "message: " + answer.multiplierAlert + "\n";
+    for (const std::string& note : notes) text += "note: " + note + "\n";
     text = ForOutput(text, common.output);
   }
   const bool written =

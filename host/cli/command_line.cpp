@@ -30,6 +30,8 @@ struct RawOptions {
   std::string dir, plugin, regionField = "STATE", format = "text", history;
   bool utf8 = false, raw = false, noHistory = false, noWait = false,
        strict = false;
+  std::string countryFile, warnings = "kinds";
+  bool merge = false, noCountryFile = false;
   std::string call, zone, region, date;
   bool cabrillo = false, repeats = false;
   std::vector<std::string> headers;
@@ -64,6 +66,20 @@ void AddInput(CLI::App* command, RawOptions* raw) {
   command->add_flag("--strict", raw->strict,
                     "refuse a log in which a record names a field twice "
                     "(default: a warning, the last value wins)");
+  command
+      ->add_option("--cty", raw->countryFile,
+                   "the country file (cty.dat) that gives the ITU zone of "
+                   "a contact without ITUZ (default: "
+                   "/usr/share/tlf/cty.dat when installed)")
+      ->type_name("FILE");
+  command->add_flag("--no-cty", raw->noCountryFile,
+                    "use no country file: a contact without ITUZ scores in "
+                    "zone 0");
+  command
+      ->add_option("--warnings", raw->warnings,
+                   "kinds (default): one line per kind of warning, with "
+                   "its count and first record; all: every warning")
+      ->type_name("WHICH");
 }
 
 void AddNoWait(CLI::App* command, RawOptions* raw) {
@@ -168,6 +184,8 @@ std::unique_ptr<CLI::App> MakeApp(RawOptions* raw, CLI::App** score,
       ->type_name("FILE");
   s->add_flag("--repeats", raw->repeats,
               "list the repeated contacts (same call, band and mode)");
+  s->add_flag("--merge", raw->merge,
+              "score logs of several own calls as one (default: refused)");
   AddCommon(s, raw);
 
   *check = app->add_subcommand(
@@ -228,6 +246,15 @@ void CheckCommon(const RawOptions& raw, CommonOptions* common, Checker* check) {
   common->noHistory = raw.noHistory;
   common->noWait = raw.noWait;
   common->strict = raw.strict;
+  common->countryFile = raw.countryFile;
+  common->noCountryFile = raw.noCountryFile;
+  if (!raw.countryFile.empty() && raw.noCountryFile) {
+    check->Error("--cty and --no-cty exclude each other");
+  }
+  if (raw.warnings != "kinds" && raw.warnings != "all") {
+    check->Error("--warnings '" + raw.warnings + "' is neither kinds nor all");
+  }
+  common->allWarnings = raw.warnings == "all";
   if (raw.regionField.empty()) {
     check->Error("--region-field needs a field name");
   }
@@ -296,6 +323,7 @@ void CheckScore(const RawOptions& raw, CLI::App* score, ScoreOptions* options,
   CheckOwnStation(raw, score, options, check);
   options->cabrillo = raw.cabrillo;
   options->listRepeats = raw.repeats;
+  options->merge = raw.merge;
   options->headerFile = raw.headerFile;
   SetupAnswers answers;
   for (const std::string& header : raw.headers) {

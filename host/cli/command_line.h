@@ -23,6 +23,11 @@ struct CommonOptions {
   bool noHistory = false;  // score without a call-history file
   bool noWait = false;     // fail at once when another run holds the folder
   bool strict = false;     // a field repeated in a record refuses the log
+  // The country file for contacts without ITUZ; empty: the shared one
+  // when it is installed.
+  std::string countryFile;
+  bool noCountryFile = false;
+  bool allWarnings = false;  // every warning, not one line per kind
 };
 
 // The own station as the options give it; what they leave out comes from
@@ -44,6 +49,7 @@ struct ScoreOptions : OwnStationOptions {
   std::vector<std::string> headers;  // KEY=VALUE answers of the dialog
   std::string headerFile;
   bool listRepeats = false;
+  bool merge = false;  // logs of several own calls scored as one
 };
 
 struct CheckOptions {

@@ -10,6 +10,12 @@ namespace zmtcup {
 int ChooseOwnStation(const OwnStationOptions& given, const LogSurvey& survey,
                      const std::string& regionField, const std::string& command,
                      OwnStation* own, std::string* message) {
+  if (survey.contacts == 0) {
+    *message = std::string("zmtcup: no contacts: ") +
+               (survey.refused.empty() ? "the logs hold no record"
+                                       : "every record was refused");
+    return kExitFailure;
+  }
   const LoggedOwnStation& logged = survey.own;
   std::vector<std::string> missing;
   own->call = given.hasCall ? given.call : logged.call;

@@ -12,6 +12,7 @@ namespace zmtcup {
 // Completes the own station from the options and, for what they leave out,
 // from the logs: the call, zone and region each from the first record that
 // gives it, the contest date from the earliest contact. Returns kExitOk;
+// kExitFailure with "no contacts" when the logs hold none;
 // kExitUsage with one message that names every value found nowhere; or
 // kExitFailure when the zone the log gives is no zone (naming its record,
 // line and field). `command` names the command in the usage message.

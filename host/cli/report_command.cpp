@@ -8,7 +8,9 @@
 #include "cli/commands.h"
 #include "cli/own_station_choice.h"
 #include "cli/plugin_session.h"
+#include "cli/reading_messages.h"
 #include "cli/working_folder.h"
+#include "logs/country_file.h"
 #include "logs/log_sources.h"
 #include "logs/report_log.h"
 #include "plugin/dialog_answerer.h"
@@ -29,6 +31,7 @@ LogSurvey SurveyOf(const report::ReportLog& log) {
   survey.own.region = log.ownRegion;
   survey.own.hasRegion = log.hasRegion;
   survey.zonePlace = log.ownZonePlace;
+  survey.refused = log.refusedRecords;
   for (const Contact& c : log.contacts) {
     if (c.hasTime && (!survey.hasDate || c.days < survey.earliest)) {
       survey.hasDate = true;
@@ -52,13 +55,23 @@ int OneLogsReport(const CommonOptions& common, const ReportOptions& options,
   // or written; only their contacts are held.
   report::LogReading reading;
   reading.rules.regionField = common.regionField;
+  reading.rules.refuseRecords = true;
   reading.strict = common.strict;
+  CountryFile countries;
+  ReadingNews news;
+  if (!LoadCountryFile(common.countryFile, common.noCountryFile, &countries,
+                       &news.countryFile, &error))
+    return Fail(kExitFailure, "zmtcup: " + error);
+  if (!news.countryFile.empty()) reading.rules.countries = &countries;
   report::ReportLog log;
   if (!report::ReadAdifLogs(logs.sources(), reading, &log, &error, position))
     return Fail(kExitFailure, "zmtcup: " + error);
   position->log.clear();
-  for (const std::string& warning : log.warnings)
-    Tell("zmtcup: warning: " + warning);
+  news.refused = log.refusedRecords;
+  news.warnings = log.warnings;
+  news.zoneZero = log.zoneZero;
+  for (const std::string& line : ReadingMessages(news, common.allWarnings))
+    Tell(line);
   OwnStation own;
   std::string message;
   const int status = ChooseOwnStation(

@@ -6,11 +6,13 @@
 #include "cli/commands.h"
 #include "cli/own_station_choice.h"
 #include "cli/plugin_session.h"
+#include "cli/reading_messages.h"
 #include "cli/score_checks.h"
 #include "cli/score_passes.h"
 #include "cli/score_report.h"
 #include "cli/setup_answers.h"
 #include "cli/working_folder.h"
+#include "logs/country_file.h"
 #include "logs/log_sources.h"
 #include "plugin/dialog_answerer.h"
 #include "plugin/output_text.h"
@@ -26,6 +28,7 @@ class ScoreRun {
   ScoreRun(const CommonOptions& common, const ScoreOptions& options)
       : common_(common), options_(options) {
     rules_.regionField = common.regionField;
+    rules_.refuseRecords = true;
   }
 
   int Run() {
@@ -76,6 +79,25 @@ class ScoreRun {
     }
   }
 
+  // Answers of the setup dialog that never reach the Cabrillo log's
+  // header: the plug-in writes its own CONTEST and CLAIMED-SCORE lines and
+  // has no line for the location.
+  void WarnOfHeaders() {
+    if (!options_.cabrillo) return;
+    for (const SetupAnswer& answer : answers_.answers()) {
+      const char* why =
+          answer.box == "CONTEST"   ? "its CONTEST line always names ZMT CUP"
+          : answer.box == "CLAIMED" ? "its CLAIMED-SCORE is this log's score"
+          : answer.box == "LOCATION"
+              ? "it has no LOCATION line; the answer is kept in "
+                "the settings only"
+              : nullptr;
+      if (why == nullptr) continue;
+      Tell("zmtcup: warning: the answer " + answer.box +
+           " does not reach the Cabrillo log: " + why);
+    }
+  }
+
   int Score() {
     LogSources logs;
     std::string error;
@@ -84,6 +106,11 @@ class ScoreRun {
     }
     if (!ReadAnswers(&error))
       return Fail(kExitFailure, "zmtcup score: " + error);
+    if (!LoadCountryFile(common_.countryFile, common_.noCountryFile,
+                         &countries_, &report_.countryFile, &error)) {
+      return Fail(kExitFailure, "zmtcup: " + error);
+    }
+    if (!report_.countryFile.empty()) rules_.countries = &countries_;
 
     // The whole log is read and checked before anything is loaded or
     // written; the own station and the date come from this pass.
@@ -92,11 +119,32 @@ class ScoreRun {
                     &error)) {
       return Fail(kExitFailure, "zmtcup: " + error);
     }
-    for (const std::string& warning : survey.warnings) {
-      Tell("zmtcup: warning: " + warning);
-    }
+    ReadingNews news;
+    news.refused = survey.refused;
+    news.warnings = survey.warnings;
+    news.zoneZero = survey.zoneZero;
+    news.countryFile = report_.countryFile;
+    for (const std::string& line : ReadingMessages(news, common_.allWarnings))
+      Tell(line);
+    report_.refusedRecords = survey.refused;
+    report_.zoneFromCountryFile = survey.zoneFromCountryFile;
+    report_.zoneZero = survey.zoneZero;
+    WarnOfHeaders();
     report_.warnings = survey.warnings;
     for (const std::string& log : options_.logs) report_.logs.push_back(log);
+    if (survey.ownCalls.size() > 1 && !options_.merge) {
+      std::string calls;
+      for (const auto& own : survey.ownCalls) {
+        calls +=
+            (calls.empty() ? "" : ", ") + own.first + " (" + own.second + ")";
+      }
+      return Fail(kExitUsage,
+                  "zmtcup score: the logs are of " +
+                      std::to_string(survey.ownCalls.size()) +
+                      " own calls: " + calls +
+                      "; score each station's log alone, or give --merge to "
+                      "score them as one");
+    }
     std::string message;
     const int status = ChooseOwnStation(options_, survey, rules_.regionField,
                                         "score", &report_.own, &message);
@@ -183,6 +231,7 @@ class ScoreRun {
   const CommonOptions& common_;
   const ScoreOptions& options_;
   MappingRules rules_;
+  CountryFile countries_;
   SetupAnswers answers_;
   PassPosition position_;
   ScoreReport report_;

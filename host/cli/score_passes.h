@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logs/log_sources.h"
@@ -36,8 +37,18 @@ struct LogSurvey {
   // MY_ITU_ZONE", for a message when it is no zone.
   std::string zonePlace;
   bool hasDate = false;
-  double earliest = 0.0;  // the first contact's date-time
+  // The first contact's date-time, of those within two days of the middle
+  // of the log: one stray contact does not move the contest.
+  double earliest = 0.0;
   std::vector<std::string> warnings;
+  // Records refused alone, with their places and reasons.
+  std::vector<std::string> refused;
+  // Contacts without ITUZ: those whose zone the country file gave, and
+  // those handed over in zone 0, as "LOG record 3 (CALL)".
+  std::size_t zoneFromCountryFile = 0;
+  std::vector<std::string> zoneZero;
+  // The own calls the records give, each with the log it first came in.
+  std::vector<std::pair<std::string, std::string>> ownCalls;
 };
 
 // Reads every log once: every record must map, and the own station and the
@@ -53,6 +64,9 @@ struct ScoringPass {
   std::size_t accepted = 0;
   std::vector<ContactPlace> refused;  // in log order
   std::vector<RepeatedContact> repeats;
+  // Accepted contacts identical in every field to an earlier one, which
+  // the module stores once; `first` is that earlier one.
+  std::vector<RepeatedContact> identical;
   std::string results;  // the plug-in's results text
   int score = 0;        // as GetResult0 handed it back
 };

@@ -52,6 +52,11 @@ std::string SummaryText(const ScoreReport& report, bool listRepeats) {
                      " contacts: " + std::to_string(pass.accepted) +
                      " accepted, " + std::to_string(pass.refused.size()) +
                      " refused (check report: " + report.checkReport + ")\n";
+  if (!report.refusedRecords.empty()) {
+    text += "records refused before scoring: " +
+            std::to_string(report.refusedRecords.size()) +
+            " (each named above)\n";
+  }
   if (!report.refusalReasons.empty()) {
     text += "refused:";
     const auto counts = ByReason(report.refusalReasons);
@@ -60,6 +65,26 @@ std::string SummaryText(const ScoreReport& report, bool listRepeats) {
               counts[i].first;
     }
     text += "\n";
+  }
+  if (report.zoneFromCountryFile > 0) {
+    text += "zones: " + std::to_string(report.zoneFromCountryFile) +
+            (report.zoneFromCountryFile == 1 ? " contact" : " contacts") +
+            " without ITUZ took the ITU zone from the country file " +
+            report.countryFile + "\n";
+  }
+  if (!report.zoneZero.empty()) {
+    text += "zone 0: " + std::to_string(report.zoneZero.size()) +
+            (report.zoneZero.size() == 1 ? " contact" : " contacts") +
+            " without ITUZ handed over in ITU zone 0\n";
+  }
+  if (!pass.identical.empty()) {
+    const RepeatedContact& first = pass.identical.front();
+    text +=
+        "identical: " + std::to_string(pass.identical.size()) +
+        (pass.identical.size() == 1 ? " contact repeats" : " contacts repeat") +
+        " an earlier one in every field and the module stores it once "
+        "(the results count one contact fewer), the first " +
+        Place(first.contact) + " as " + Place(first.first) + "\n";
   }
   if (!pass.repeats.empty()) {
     text += "repeats: " + std::to_string(pass.repeats.size()) +
@@ -103,6 +128,12 @@ std::string ScoreJson(const ScoreReport& report) {
     item["first"] = PlaceJson(r.first);
     repeats.push_back(item);
   }
+  json identical = json::array();
+  for (const RepeatedContact& r : pass.identical) {
+    json item = PlaceJson(r.contact);
+    item["first"] = PlaceJson(r.first);
+    identical.push_back(item);
+  }
   json messages = json::array();
   for (const auto& message : report.messages) {
     messages.push_back(
@@ -131,6 +162,12 @@ std::string ScoreJson(const ScoreReport& report) {
       {"repeats", repeats},
       {"files", report.written},
       {"warnings", report.warnings},
+      {"recordsRefused", report.refusedRecords},
+      {"zones",
+       {{"countryFile", report.countryFile},
+        {"fromCountryFile", report.zoneFromCountryFile},
+        {"zoneZero", report.zoneZero}}},
+      {"identical", identical},
       {"messages", messages},
   };
   return out.dump(2, ' ', false, json::error_handler_t::replace) + "\n";

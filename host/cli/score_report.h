@@ -24,6 +24,13 @@ struct ScoreReport {
   std::string checkReport;  // as shown, e.g. "work/QQ1ABC-ubn.txt"
   std::vector<std::string> written;  // files written, as shown
   std::vector<std::string> warnings;
+  // Records refused alone before scoring, with their places and reasons.
+  std::vector<std::string> refusedRecords;
+  // The country file used (empty: none), the contacts whose zone it gave,
+  // and the contacts scored in zone 0 for want of one.
+  std::string countryFile;
+  std::size_t zoneFromCountryFile = 0;
+  std::vector<std::string> zoneZero;  // "LOG record 3 (CALL)"
   // The plug-in's messages, each once, with how often it came.
   std::vector<std::pair<std::string, std::size_t>> messages;
 };

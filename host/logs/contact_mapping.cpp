@@ -1,5 +1,6 @@
 #include "logs/contact_mapping.h"
 
+#include "logs/country_file.h"
 #include "logs/logger_names.h"
 #include "logs/ole_days.h"
 #include "text/ascii_case.h"
@@ -15,6 +16,11 @@ std::string_view Trimmed(std::string_view text) {
   while (first < end && IsBlank(*first)) ++first;
   while (end > first && IsBlank(end[-1])) --end;
   return std::string_view(first, static_cast<std::size_t>(end - first));
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 void AssignUpper(std::string_view text, std::string* out) {
@@ -36,13 +42,45 @@ std::size_t FieldWithControlCharacter(const AdifRecord& record,
                                       unsigned char* byte) {
   for (const std::size_t slot : layout.singleLine) {
     if (!record.HoldsControl(slot)) continue;
-    const int found = ControlCharacterIn(record.Value(slot));
+    const std::string_view value =
+        layout.refuseRecords ? WithoutTrailingBlanks(record.Value(slot))
+                             : record.Value(slot);
+    const int found = ControlCharacterIn(value);
     if (found >= 0) {
       *byte = static_cast<unsigned char>(found);
       return slot;
     }
   }
   return AdifFieldSet::kNone;
+}
+
+void WarnTrailingBlanks(const AdifRecord& record, const RecordLayout& layout,
+                        std::vector<FieldFault>* warnings) {
+  if (!layout.refuseRecords) return;
+  for (const std::size_t slot : layout.singleLine) {
+    const std::string_view value = record.Value(slot);
+    if (value.empty() || !IsBlank(value.back())) continue;
+    const std::string_view kept = WithoutTrailingBlanks(value);
+    const bool lineBreak =
+        value.find_first_of("\r\n", kept.size()) != std::string_view::npos;
+    warnings->push_back(
+        {layout.fields.name(slot),
+         std::string(lineBreak ? "ends in a line break" : "ends in blanks") +
+             ", which is dropped; the value handed over is '" +
+             std::string(kept) + "'"});
+  }
+}
+
+std::string_view SwallowedTagStart(std::string_view value) {
+  const std::size_t open = value.rfind('<');
+  if (open == std::string_view::npos) return std::string_view();
+  for (std::size_t i = open + 1; i < value.size(); ++i) {
+    const char c = value[i];
+    const bool nameChar = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          (c >= '0' && c <= '9') || c == '_';
+    if (!nameChar) return std::string_view();
+  }
+  return value.substr(open);
 }
 
 bool ParseFrequencyHz(std::string_view mhz, uint32_t* hz) {
@@ -90,7 +128,12 @@ bool MapRecord(const AdifRecord& record, const RecordLayout& layout,
   auto warn = [warnings](const char* field, const std::string& message) {
     if (warnings != nullptr) warnings->push_back({field, message});
   };
-  auto value = [&record](std::size_t slot) { return record.Value(slot); };
+  // Trailing line breaks and blanks are dropped when records are refused
+  // alone; the warnings come from WarnTrailingBlanks.
+  auto value = [&record, &layout](std::size_t slot) {
+    return layout.refuseRecords ? WithoutTrailingBlanks(record.Value(slot))
+                                : record.Value(slot);
+  };
 
   // What can be at fault first, so that a faulty record changes nothing.
   bool hasTime = false;
@@ -120,7 +163,17 @@ bool MapRecord(const AdifRecord& record, const RecordLayout& layout,
 
   const std::string_view zone = value(layout.ituZone);
   int32_t ituZone = 0;
-  if (!Trimmed(zone).empty() && !ParseZone(zone, &ituZone)) {
+  ZoneFrom zoneFrom = ZoneFrom::kItuzField;
+  if (Trimmed(zone).empty()) {
+    zoneFrom = ZoneFrom::kNowhere;
+    if (layout.countries != nullptr) {
+      std::string call;
+      AssignUpper(Trimmed(value(layout.call)), &call);
+      if (layout.countries->ItuZoneOf(call, &ituZone)) {
+        zoneFrom = ZoneFrom::kCountryFile;
+      }
+    }
+  } else if (!ParseZone(zone, &ituZone)) {
     return Fault(fault, "ITUZ", zone, "an ITU zone");
   }
 
@@ -135,6 +188,7 @@ bool MapRecord(const AdifRecord& record, const RecordLayout& layout,
                            "' has no known edge; 0 Hz is handed over");
   }
 
+  mapped->zoneFrom = zoneFrom;
   ContactView& c = mapped->contact;
   c = ContactView();
   c.hasTime = hasTime;

@@ -24,8 +24,12 @@ struct FieldFault {
 // values, or of the texts the mapping makes itself (the call in upper case,
 // the logger's mode and band), which are kept here from one record to the
 // next: valid until the record is read on or another is mapped.
+// Where a contact's ITU zone came from.
+enum class ZoneFrom { kItuzField, kCountryFile, kNowhere };
+
 struct MappedContact {
   ContactView contact;
+  ZoneFrom zoneFrom = ZoneFrom::kItuzField;
   std::string call;
   std::string mode;
   std::string band;
@@ -35,8 +39,9 @@ struct MappedContact {
 //   CALL (upper case) -> call; QSO_DATE + TIME_ON -> the date-time value
 //   (null without QSO_DATE); FREQ (MHz) -> Hz; MODE/SUBMODE -> LoggerMode;
 //   RST_SENT, RST_RCVD -> reports; STX_STRING, else STX -> exchange sent;
-//   SRX_STRING, else SRX -> exchange received; ITUZ -> zone (0 when
-//   missing); the region field -> region; BAND -> LoggerBand, or the band
+//   SRX_STRING, else SRX -> exchange received; ITUZ -> zone (else the
+//   layout's country file's zone of the call, else 0); the region field
+//   -> region; BAND -> LoggerBand, or the band
 //   of FREQ when BAND is missing.
 // A record with BAND and no FREQ passes the band's lower edge; a record
 // without QSO_DATE, or with it and without TIME_ON, passes as said above.
@@ -57,6 +62,16 @@ bool MapRecord(const AdifRecord& record, const RecordLayout& layout,
 std::size_t FieldWithControlCharacter(const AdifRecord& record,
                                       const RecordLayout& layout,
                                       unsigned char* byte);
+
+// With the layout's refuseRecords: the single-line fields whose values end
+// in line breaks or blanks, which the mapping drops, each with a warning.
+void WarnTrailingBlanks(const AdifRecord& record, const RecordLayout& layout,
+                        std::vector<FieldFault>* warnings);
+
+// A value that ends with '<' and a tag name's first characters: its
+// declared length took in the start of the next tag, and that field is
+// lost. Returns the swallowed start ("<SRX_ST"), or empty.
+std::string_view SwallowedTagStart(std::string_view value);
 
 // The first control character of a text (below 0x20, or 0x7F); -1 when none.
 inline int ControlCharacterIn(std::string_view text) {

@@ -23,8 +23,12 @@ struct LogEntry {
   const AdifRecord* fields = nullptr;
   const RecordLayout* layout = nullptr;
   ContactView contact;
+  ZoneFrom zoneFrom = ZoneFrom::kItuzField;
   // "record 3 (line 17), field FREQ: ..." for each thing worth a warning.
   std::vector<std::string> warnings;
+  // Set when the record is refused alone (the layout's refuseRecords): why,
+  // with its place, as for a refused log. The contact is then none.
+  std::string refusal;
 };
 
 // One pass over an ADI log from its first record to its last. Only the
@@ -52,11 +56,16 @@ class LogPass {
   // (with an empty `error`) or with a message that names the file and, for
   // a malformed log, the record, line and field: "LOG.adi: record 3 (line
   // 17), field FREQ: ...". A single-line field holding a control character
-  // is such a fault.
+  // is such a fault; with the rules' refuseRecords (and not strict) it, and
+  // a call longer than kLongestCall, refuse the record alone instead: true
+  // with entry().refusal set.
   bool Next(std::string* error);
   LogEntry& entry() { return entry_; }
 
  private:
+  bool CallsFit(const AdifRecord& record, bool alone, std::string* error);
+  void WarnOfBand(const AdifRecord& record,
+                  std::vector<FieldFault>* notes) const;
   std::string Describe(const AdifRecord& record, const std::string& field,
                        const std::string& message) const;
 

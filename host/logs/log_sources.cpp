@@ -47,7 +47,8 @@ bool LogSources::Prepare(const std::vector<std::string>& names,
 bool ForEachRecord(const std::vector<LogSource>& sources,
                    const MappingRules& rules, bool strict,
                    const std::function<void(const LogSource&, LogEntry&)>& take,
-                   PassPosition* position, std::string* error, bool texts) {
+                   PassPosition* position, std::string* error, bool texts,
+                   std::vector<std::string>* refused) {
   for (const LogSource& source : sources) {
     LogPass pass(rules, strict, texts);
     position->log = source.shownName;
@@ -55,6 +56,14 @@ bool ForEachRecord(const std::vector<LogSource>& sources,
     if (!pass.Open(source.path, source.shownName, error)) return false;
     while (pass.Next(error)) {
       position->record = pass.entry().record;
+      if (!pass.entry().refusal.empty()) {
+        if (refused == nullptr) {
+          *error = pass.entry().refusal;
+          return false;
+        }
+        refused->push_back(pass.entry().refusal);
+        continue;
+      }
       take(source, pass.entry());
     }
     if (!error->empty()) return false;

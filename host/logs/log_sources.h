@@ -42,12 +42,14 @@ struct PassPosition {
 // Reads every record of the logs in order and hands each to `take`, an
 // element of `sources` with it. False with a message naming file, record,
 // line and field at the first fault. Without `texts` the contacts' texts
-// are left empty.
+// are left empty. A record refused alone (the rules' refuseRecords) is not
+// handed over: its refusal goes to `refused`, or without it fails the pass.
 bool ForEachRecord(const std::vector<LogSource>& sources,
                    const MappingRules& rules, bool strict,
                    const std::function<void(const LogSource&, LogEntry&)>& take,
                    PassPosition* position, std::string* error,
-                   bool texts = true);
+                   bool texts = true,
+                   std::vector<std::string>* refused = nullptr);
 
 // "LOG.adi: record 3 (line 17), field MY_ITU_ZONE" when the record gives
 // the own station's zone, else empty: where a message about the zone points.

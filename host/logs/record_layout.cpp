@@ -5,7 +5,9 @@
 namespace zmtcup {
 
 RecordLayout::RecordLayout(const MappingRules& rules)
-    : call(fields.Add("CALL")),
+    : countries(rules.countries),
+      refuseRecords(rules.refuseRecords),
+      call(fields.Add("CALL")),
       qsoDate(fields.Add("QSO_DATE")),
       timeOn(fields.Add("TIME_ON")),
       freq(fields.Add("FREQ")),

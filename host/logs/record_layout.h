@@ -9,9 +9,23 @@
 
 namespace zmtcup {
 
+class CountryFile;
+
+// The longest call sign a record may give, in bytes: the longest calls on
+// the air (special-event calls with a portable prefix and suffix, such as
+// "VP2V/QQ1ABCDEF/MM") stay under twenty; more is no call.
+constexpr std::size_t kLongestCall = 32;
+
 struct MappingRules {
   // The ADIF field that holds the worked station's region.
   std::string regionField = "STATE";
+  // Where a contact without ITUZ takes its zone; none: zone 0.
+  const CountryFile* countries = nullptr;
+  // A record that cannot be handed over (a control character inside a
+  // single-line value, a call longer than kLongestCall) is refused alone
+  // and the log read on; trailing line breaks and blanks of single-line
+  // values are dropped with a warning. Off, such a record refuses the log.
+  bool refuseRecords = false;
 };
 
 // The fields a run reads from each record, and the slot of each in the
@@ -22,6 +36,8 @@ struct RecordLayout {
   explicit RecordLayout(const MappingRules& rules);
 
   AdifFieldSet fields;
+  const CountryFile* countries;
+  bool refuseRecords;
 
   // The mapping's fields.
   std::size_t call, qsoDate, timeOn, freq, mode, submode, band, rstSent,

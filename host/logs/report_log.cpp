@@ -134,9 +134,17 @@ bool ReadAdifLogs(const std::vector<LogSource>& logs, const LogReading& reading,
           log->ownZonePlace = OwnZonePlace(source, entry);
         for (std::string& warning : entry.warnings)
           log->warnings.push_back(std::move(warning));
+        if (entry.zoneFrom == ZoneFrom::kCountryFile)
+          ++log->zoneFromCountryFile;
+        if (entry.zoneFrom == ZoneFrom::kNowhere)
+          log->zoneZero.push_back(
+              source.shownName + " record " + std::to_string(entry.record) +
+              " (" + std::string(entry.fields->Value(entry.layout->call)) +
+              ")");
         log->contacts.push_back(CopyOf(entry.contact));
       },
-      position != nullptr ? position : &reached, error);
+      position != nullptr ? position : &reached, error, true,
+      &log->refusedRecords);
   if (!ok) return false;
   const LoggedOwnStation own = finder.Found();
   log->stationCall = own.call;

@@ -38,6 +38,12 @@ struct ReportLog {
   // What zmtcup score warns about in the same log, each naming the file,
   // record, line and field: a field given twice, BAND without FREQ, ...
   std::vector<std::string> warnings;
+  // Records refused alone (the rules' refuseRecords), with their places;
+  // contacts whose zone the country file gave; contacts without ITUZ left
+  // in zone 0, as "LOG record 3 (CALL)".
+  std::vector<std::string> refusedRecords;
+  std::size_t zoneFromCountryFile = 0;
+  std::vector<std::string> zoneZero;
 };
 
 // How logs are read: the mapping of their fields, and whether a record

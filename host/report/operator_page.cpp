@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "logs/warning_groups.h"
 #include "report/civil_time.h"
 #include "report/html_page.h"
 #include "report/operator_page.h"
@@ -424,24 +425,28 @@ std::string Repeats(const OperatorReport& r) {
          "scores a repeat like any other contact.</p></section>\n";
 }
 
-// What reading the log warned about; the first few, since a logger that
-// leaves out a field may earn one on every record.
+// What reading the log warned about, one line per kind with its count, as
+// zmtcup tells it; then the contacts that went to the module in zone 0.
 std::string Warnings(const OperatorReport& r) {
-  if (r.warnings.empty()) return std::string();
-  constexpr std::size_t kShown = 20;
+  if (r.warnings.empty() && r.zoneZero.empty()) return std::string();
   std::string html =
       "<section><h2>Warnings from reading the log</h2>\n<ul "
       "id=\"warnings\">\n";
-  const std::size_t shown = std::min(kShown, r.warnings.size());
-  for (std::size_t i = 0; i < shown; ++i)
-    html += "<li>" + HtmlName(r.warnings[i]) + "</li>\n";
-  if (r.warnings.size() > shown) {
-    html += "<li>and " +
-            Number(static_cast<int64_t>(r.warnings.size() - shown)) +
-            " more</li>\n";
+  for (const WarningGroup& group : GroupWarnings(r.warnings))
+    html += "<li>" + HtmlName(GroupLine(group)) + "</li>\n";
+  html += "</ul>\n";
+  if (!r.zoneZero.empty()) {
+    html += "<h3>Contacts in ITU zone 0: " +
+            Number(static_cast<int64_t>(r.zoneZero.size())) +
+            "</h3>\n<p class=\"note\">These records give no ITUZ, and no "
+            "country file gave their zone (zmtcup --cty FILE): the module "
+            "scored them in zone 0.</p>\n<ul id=\"zone-zero\">\n";
+    for (const std::string& contact : r.zoneZero)
+      html += "<li>" + HtmlName(contact) + "</li>\n";
+    html += "</ul>\n";
   }
   return html +
-         "</ul>\n<p class=\"note\">The contacts were scored as zmtcup "
+         "<p class=\"note\">The contacts were scored as zmtcup "
          "score scores them.</p></section>\n";
 }
 

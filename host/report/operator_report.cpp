@@ -131,6 +131,7 @@ bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
   report->own = own;
   report->contactsRead = log.contacts.size();
   report->warnings = log.warnings;
+  report->zoneZero = log.zoneZero;
 
   std::vector<int64_t> times;
   for (const Contact& c : log.contacts)

@@ -114,6 +114,8 @@ struct OperatorReport {
   std::vector<OnPeriod> onPeriods;
   // What reading the log warned about (file, record, line, field).
   std::vector<std::string> warnings;
+  // Contacts without ITUZ handed over in zone 0: "LOG record 3 (CALL)".
+  std::vector<std::string> zoneZero;
 };
 
 // Builds the report of one log through the module: one reset per hour of

@@ -29,8 +29,6 @@ OleDateTime DateArg(const StatsDateTime* value) {
   return date;
 }
 
-constexpr std::size_t kContestDateChars = 10;
-
 // Runs an entry point's work; nothing may cross into the host as an
 // exception, so a failure (out of memory) gives the neutral result.
 template <typename Result, typename Work>
@@ -80,8 +78,8 @@ int STATS_CALL ResetStats0(StatsText, int cabrilloOnResult, StatsText ownCall,
     System& system = CurrentSystem();
     std::string contestDate;
     GuardedStep([&] {
-      contestDate = system.FormatDateTime(DateArg(contestStart))
-                        .substr(0, kContestDateChars);
+      contestDate =
+          ContestDateOfHeading(system.FormatDateTime(DateArg(contestStart)));
     });
     m.contestDate = contestDate;
     GuardedStep([&] { system.StartCompanion(); });

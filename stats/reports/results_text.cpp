@@ -20,6 +20,12 @@ std::string Numbers(const char* label, int32_t qsos, int32_t points,
 
 }  // namespace
 
+std::string ContestDateOfHeading(const std::string& dateTime) {
+  constexpr std::size_t kMostChars = 10;
+  const std::size_t blank = dateTime.find(' ');
+  return dateTime.substr(0, blank < kMostChars ? blank : kMostChars);
+}
+
 std::string FormatResultsText(const std::string& contestDate,
                               const std::string& ownCall, const Tally& tally) {
   std::string text;

@@ -58,7 +58,11 @@ TEST_F(ZmtcupTest, WarningsNameRecordLineAndFieldAndTheContactGoesOn) {
       "zmtcup: warning: w.adi: record 2 (line 4), field TIME_ON: missing; "
       "the contact is handed over at 00:00\n"
       "zmtcup: warning: w.adi: record 3 (line 5), field QSO_DATE: missing; "
-      "the contact is handed over without a date\n",
+      "the contact is handed over without a date\n"
+      "zmtcup: warning: 3 contacts have no ITUZ, and there is no country "
+      "file: handed over in ITU zone 0, the first w.adi record 1 (QQ1AB); "
+      "give --cty FILE, a cty.dat country file (Debian's tlf package "
+      "installs one in /usr/share/tlf)\n",
       run.err);
   // The refused RTTY contact shows the band's lower edge in kHz.
   EXPECT_EQ(0u, Read("QQ9ZZ-ubn.txt")
@@ -103,11 +107,11 @@ TEST_F(ZmtcupTest, LogsThatCannotBeScoredAreRefusedBeforeAnythingIsWritten) {
       {"a fault in a header that begins with a tag", "tag-header.adi",
        "zmtcup: tag-header.adi: header (line 2), field PROGRAMID: the "
        "length 'x' is not a number of bytes\n"},
-      {"a line break in a call", "broken-call.adi",
+      {"a line break in a call, strict", "broken-call.adi --strict",
        "zmtcup: broken-call.adi: record 2 (line 2), field CALL: holds the "
        "control character 0x0D, which would break a line of the reports; "
        "the log is refused\n"},
-      {"a line break in a band", "broken-band.adi",
+      {"a line break in a band, strict", "broken-band.adi --strict",
        "zmtcup: broken-band.adi: record 1 (line 2), field BAND: holds the "
        "control character 0x0A, which would break a line of the reports; "
        "the log is refused\n"},
@@ -120,6 +124,120 @@ TEST_F(ZmtcupTest, LogsThatCannotBeScoredAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ("", run.out);
     EXPECT_EQ(c.message, run.err);
     EXPECT_EQ(before, Files());
+  }
+}
+
+// Without --strict a record that would break a line of the reports is
+// refused alone, named with its place, and the rest of the log is scored.
+TEST_F(ZmtcupTest, ARecordWithAControlCharacterIsRefusedAlone) {
+  Write("broken.adi",
+        "<CALL:5>QQ1AB<QSO_DATE:8>20261206<TIME_ON:4>0905<BAND:3>20m"
+        "<FREQ:6>14.025<MODE:2>CW<STX:2>29<SRX:2>30<ITUZ:2>29<EOR>\n"
+        "<CALL:26>QQ2CD\r\nCLAIMED-SCORE: 999999<MODE:2>CW<EOR>\n"
+        "<CALL:5>QQ3EF<MODE:2>CW<STX:2>29<SRX:2>31<ITUZ:2>30<BAND:4>20\nm"
+        "<EOR>\n");
+  const Outcome run = Zmtcup(std::string("score broken.adi") + kOwnStation);
+  EXPECT_EQ(0, run.status);
+  EXPECT_EQ(
+      "zmtcup: broken.adi: record 2 (line 2), field CALL: holds the control "
+      "character 0x0D, which would break a line of the reports; the record "
+      "is refused (--strict refuses the log)\n"
+      "zmtcup: broken.adi: record 3 (line 4), field BAND: holds the control "
+      "character 0x0A, which would break a line of the reports; the record "
+      "is refused (--strict refuses the log)\n",
+      run.err);
+  EXPECT_NE(std::string::npos,
+            run.out.find("\n1 contacts: 1 accepted, 0 refused (check "
+                         "report: QQ9ZZ-ubn.txt)\n"
+                         "records refused before scoring: 2 (each named "
+                         "above)\n"))
+      << run.out;
+}
+
+TEST_F(ZmtcupTest, LogsOfSeveralStationsAreRefusedUnlessMerged) {
+  Write("b.adi", "<STATION_CALLSIGN:6>QQ1VVG" + SecondHalf());
+  std::string first = FirstHalf();
+  first.insert(first.find("<CALL:5>QQ1AB"), "<STATION_CALLSIGN:5>QQ3ZZ");
+  Write("a.adi", first);
+  const std::string before = Files();
+  const Outcome run = Zmtcup("score a.adi b.adi --zone 29 --region MA");
+  EXPECT_EQ(2, run.status);
+  EXPECT_EQ("", run.out);
+  EXPECT_EQ(
+      "zmtcup score: the logs are of 2 own calls: QQ3ZZ (a.adi), QQ1VVG "
+      "(b.adi); score each station's log alone, or give --merge to score "
+      "them as one\n",
+      run.err);
+  EXPECT_EQ(before, Files());
+  const Outcome merged =
+      Zmtcup("score a.adi b.adi --merge --raw --zone 29 --region MA");
+  EXPECT_EQ(0, merged.status) << merged.err;
+  std::string results = kResults;
+  Replace(&results, ": QQ9ZZ\r\n", ": QQ3ZZ\r\n");
+  EXPECT_EQ(0u, merged.out.find(results)) << merged.out;
+}
+
+TEST_F(ZmtcupTest, AnEmptyLogHasNoContacts) {
+  Write("empty.adi", "Exported by a logger\n<EOH>\n");
+  Write("refused.adi",
+        "<CALL:6>QQ1\x01"
+        "AB<MODE:2>CW<EOR>\n");
+  const struct {
+    const char* name;
+    const char* args;
+    const char* err;
+  } kCases[] = {
+      {"no record", "score empty.adi",
+       "zmtcup: no contacts: the logs hold no record\n"},
+      {"no record, the station given",
+       "score empty.adi --call QQ9ZZ --zone 29 --region MA",
+       "zmtcup: no contacts: the logs hold no record\n"},
+      {"every record refused", "score refused.adi",
+       "zmtcup: refused.adi: record 1 (line 1), field CALL: holds the control "
+       "character 0x01, which would break a line of the reports; the record "
+       "is refused (--strict refuses the log)\n"
+       "zmtcup: no contacts: every record was refused\n"},
+  };
+  const std::string before = Files();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Zmtcup(c.args);
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ(c.err, run.err);
+    EXPECT_EQ(before, Files());
+  }
+}
+
+TEST_F(ZmtcupTest, CheckSaysWhatScoringWouldRefuse) {
+  std::string log = kLog;
+  log.insert(log.find("<CALL:5>QQ1AB"), "<STATION_CALLSIGN:5>QQ9ZZ");
+  Write("own.adi", log);
+  const struct {
+    const char* name;
+    const char* args;
+    const char* notes;
+  } kCases[] = {
+      {"a mode the contest does not have", "check QQ7AB --mode FT8",
+       "note: FT8 is not a mode of the contest (CW, SSB, BPSK63, BPSK62): "
+       "scoring refuses such a contact\n"},
+      {"the own call", "check qq9zz --mode CW",
+       "note: QQ9ZZ is the own call of the log\n"},
+      {"both", "check QQ9ZZ --mode RTTY",
+       "note: RTTY is not a mode of the contest (CW, SSB, BPSK63, BPSK62): "
+       "scoring refuses such a contact\n"
+       "note: QQ9ZZ is the own call of the log\n"},
+      {"neither", "check QQ7AB --mode SSB", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run =
+        Zmtcup(std::string(c.args) + " --band 40m --zone 29 own.adi");
+    EXPECT_EQ(0, run.status) << run.err;
+    const std::size_t notes = run.out.find("note: ");
+    EXPECT_EQ(c.notes, notes == std::string::npos ? std::string()
+                                                  : run.out.substr(notes));
+    EXPECT_EQ(0u, run.out.find("result: ")) << run.out;
   }
 }
 

@@ -27,6 +27,9 @@ TEST_F(ZmtcupTest, RepeatsAreCountedAndListed) {
   EXPECT_EQ(
       "8 contacts: 6 accepted, 2 refused (check report: QQ9ZZ-ubn.txt)\n"
       "refused: 1 No contest mode, 1 No RX number\n"
+      "identical: 1 contact repeats an earlier one in every field and the "
+      "module stores it once (the results count one contact fewer), the "
+      "first log.adi record 8 as log.adi record 7\n"
       "repeats: 2 (same call, band and mode as an earlier contact; scored as "
       "the module scores them)\n"
       "  QQ2CD 20 SSB: log.adi record 7 repeats log.adi record 2\n"
@@ -146,6 +149,26 @@ TEST_F(ZmtcupTest, JsonForScripts) {
     "Plugins/KESTA.ini"
   ],
   "warnings": [],
+  "recordsRefused": [],
+  "zones": {
+    "countryFile": "",
+    "fromCountryFile": 0,
+    "zoneZero": []
+  },
+  "identical": [
+    {
+      "log": "log.adi",
+      "record": 8,
+      "line": 10,
+      "call": "QQ2CD",
+      "first": {
+        "log": "log.adi",
+        "record": 7,
+        "line": 9,
+        "call": "QQ2CD"
+      }
+    }
+  ],
   "messages": []
 }
 )json";
@@ -175,7 +198,11 @@ TEST_F(ZmtcupTest, CabrilloWithTheSetupDialogAnswered) {
                   "--header 'NAME=Ivan P.'") +
       kOwnStation);
   EXPECT_EQ(0, run.status) << run.err;
-  EXPECT_EQ("File produced: QQ9ZZ.cbr\n", run.err);
+  EXPECT_EQ(
+      "zmtcup: warning: the answer CLAIMED does not reach the Cabrillo log: "
+      "its CLAIMED-SCORE is this log's score\n"
+      "File produced: QQ9ZZ.cbr\n",
+      run.err);
   EXPECT_NE(std::string::npos,
             run.out.find("written: QQ9ZZ-ubn.txt, Plugins/KESTA.ini, "
                          "QQ9ZZ.cbr\n"));
@@ -202,6 +229,27 @@ TEST_F(ZmtcupTest, CabrilloWithTheSetupDialogAnswered) {
       "Category Transmitter=ONE\r\n"
       "Category Assisted=NON-ASSISTED\r\n",
       Read("Plugins/KESTA.ini"));
+}
+
+// The answers the Cabrillo header has no place for are named, the others
+// pass without a word.
+TEST_F(ZmtcupTest, AnswersTheCabrilloLogDoesNotCarryAreNamed) {
+  const Outcome run =
+      Zmtcup(std::string("score log.adi --cabrillo --header CONTEST=RDXC "
+                         "--header LOCATION=Moscow --header NAME=Ivan") +
+             kOwnStation);
+  EXPECT_EQ(0, run.status) << run.err;
+  EXPECT_EQ(
+      "zmtcup: warning: the answer CONTEST does not reach the Cabrillo log: "
+      "its CONTEST line always names ZMT CUP\n"
+      "zmtcup: warning: the answer LOCATION does not reach the Cabrillo log: "
+      "it has no LOCATION line; the answer is kept in the settings only\n"
+      "File produced: QQ9ZZ.cbr\n",
+      run.err);
+  const std::string cabrillo = Read("QQ9ZZ.cbr");
+  EXPECT_EQ("CONTEST: ZMT CUP", Line(cabrillo, "CONTEST:"));
+  EXPECT_EQ("<none>", Line(cabrillo, "LOCATION:"));
+  EXPECT_EQ("NAME: Ivan", Line(cabrillo, "NAME:"));
 }
 
 // Without answers the dialog is cancelled, as it always was: the presets.
@@ -239,7 +287,8 @@ TEST_F(ZmtcupTest, CallCheckAsJson) {
       "  \"expectedExchange\": \"123\",\n"
       "  \"message\": \"\xD0\x9D\xD0\xBE\xD0\xB2\xD1\x8B\xD0\xB9 "
       "\xD0\xBC\xD1\x83\xD0\xBB\xD1\x8C\xD1\x82 ! \xD0\xA7\xD0\xBB\xD0\xB5"
-      "\xD0\xBD ZMT !\"\n"
+      "\xD0\xBD ZMT !\",\n"
+      "  \"notes\": []\n"
       "}\n",
       run.out);
 }

@@ -122,7 +122,8 @@ class ZmtcupTest : public ::testing::Test {
   }
 
   // Runs the program in the working folder, in the locale the plug-in's
-  // home setting uses for dates.
+  // home setting uses for dates, with no country file unless a test names
+  // one, whatever the machine has installed.
   // `wrapper` runs before the program (a measuring tool, an environment).
   Outcome Zmtcup(const std::string& args, const std::string& in = "",
                  const std::string& wrapper = "") {
@@ -133,10 +134,9 @@ class ZmtcupTest : public ::testing::Test {
     const std::string out = dir_ + "/../" + Base() + "." + tag + ".out";
     const std::string err = dir_ + "/../" + Base() + "." + tag + ".err";
     Outcome run;
-    run.status =
-        Shell("cd '" + cwd + "' && LC_ALL=ru_RU.UTF-8 " + wrapper +
-              " " ZMTCUP_PROGRAM " " +
-              args + " > '" + out + "' 2> '" + err + "'");
+    run.status = Shell(
+        "cd '" + cwd + "' && LC_ALL=ru_RU.UTF-8 ZMTCUP_CTY= " + wrapper +
+        " " ZMTCUP_PROGRAM " " + args + " > '" + out + "' 2> '" + err + "'");
     run.out = ReadFile(out);
     run.err = ReadFile(err);
     unlink(out.c_str());

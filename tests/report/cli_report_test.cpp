@@ -180,7 +180,11 @@ TEST_F(ReportTest, ReadsWhatScoreReads) {
       "zmtcup: warning: w.adi: record 1 (line 2), field FREQ: missing; the "
       "lower edge of the band 20m, 14000000 Hz, is handed over\n"
       "zmtcup: warning: w.adi: record 2 (line 4), field TIME_ON: missing; "
-      "the contact is handed over at 00:00\n",
+      "the contact is handed over at 00:00\n"
+      "zmtcup: warning: 2 contacts have no ITUZ, and there is no country "
+      "file: handed over in ITU zone 0, the first w.adi record 1 (QQ1AB); "
+      "give --cty FILE, a cty.dat country file (Debian's tlf package "
+      "installs one in /usr/share/tlf)\n",
       report.err);
   const Json r = Json::parse(report.out, nullptr, false);
   ASSERT_FALSE(r.is_discarded());

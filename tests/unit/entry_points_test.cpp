@@ -167,6 +167,14 @@ TEST_F(EntryPointsTest, ResultReturnsTextScoreAndSavesClaimed) {
   EXPECT_TRUE(system_.messages.empty());
 }
 
+TEST_F(EntryPointsTest, HeadingOfAShortLocaleDateHoldsTheDateAlone) {
+  system_.fixedDateText = "1/5/2026 9:01:00 AM";
+  Reset("QQ1ABC", 29, "RR");
+  int score = 0;
+  const std::string text = Result(&score);
+  EXPECT_EQ("\t\tZMT CUP 1/5/2026 \r\n", text.substr(0, text.find('\n') + 1));
+}
+
 TEST_F(EntryPointsTest, ResultOnEmptyLogWritesZero) {
   int score = 99;
   const std::string text = Result(&score);

@@ -36,6 +36,33 @@ TEST(ResultsTextTest, BandRowsTotalsAndScore) {
             FormatResultsText("", "", tally));
 }
 
+TEST(ResultsTextTest, ContestDateEndsAtTheFirstBlank) {
+  struct Case {
+    const char* name;
+    const char* dateTime;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {"day.month.year keeps its ten characters", "06.12.2026 9:00:00",
+       "06.12.2026"},
+      {"short date brings no digit of the time", "1/5/2026 9:01:00 AM",
+       "1/5/2026"},
+      {"date of exactly ten characters before the blank", "12/31/2026 23:59:59",
+       "12/31/2026"},
+      {"long date without a blank is cut to ten", "2026-01-05T09:01",
+       "2026-01-05"},
+      {"long date with a late blank is cut to ten", "Monday,5.January 9:01",
+       "Monday,5.J"},
+      {"date alone", "1/5/2026", "1/5/2026"},
+      {"leading blank gives an empty date", " 9:01", ""},
+      {"nothing", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.heading, ContestDateOfHeading(c.dateTime));
+  }
+}
+
 TEST(ResultsTextTest, ClaimedScoreText) {
   EXPECT_EQ("0", FormatClaimedScore(0));
   EXPECT_EQ("50", FormatClaimedScore(50));
