@@ -171,10 +171,14 @@ class Matcher {
   CrossCheck Run() {
     IndexStations();
     IndexContacts();
+    FindCounterparts();
     CorrectClocks();
-    LeaveOutOfPeriod();
+    // Leaving contacts out moves the others in the array.
+    if (LeaveOutOfPeriod()) FindCounterparts();
     CountWorkingLogs();
     PairWithinKeys();
+    counterpart_.clear();
+    counterpart_.shrink_to_fit();
     MarkPairedDuplicates();
     PairSlips();
     PairBusts();
@@ -300,36 +304,65 @@ class Matcher {
     return v.verdict == Verdict::kUnverifiable && v.partnerContact < 0;
   }
 
-  void CorrectClocks() {
-    // Each log's own view: its times minus its partners' on keys both hold
-    // alike.
-    std::vector<uint32_t> seenBegin(logs_.size() + 1, 0);
-    std::vector<int32_t> seenLog;
-    std::vector<int64_t> seenDiff;
+  // For the first entry of each key that is paired from its side, the
+  // range of its counterpart key in the other log: looked up once, for the
+  // clocks and for the pairing.
+  void FindCounterparts() {
+    counterpart_.assign(entries_.size(), Range());
     for (int32_t a = 0; a < static_cast<int32_t>(logs_.size()); ++a) {
-      seenBegin[static_cast<std::size_t>(a)] =
-          static_cast<uint32_t>(seenLog.size());
+      const bool primary = Primary(a);
       const Range all = LogRange(a);
       for (uint32_t i = all.begin; i < all.end;) {
         const uint32_t end = KeyEnd(i, all.end);
         const Entry& x = entries_[i];
         const int32_t b = PartnerOf(x);
-        if (b >= 0 && b != a && end - i <= 3) {
-          const Range ys = Find(b, stationId_[a], x.band, x.mode);
-          if (ys.size() == end - i) {
-            for (uint32_t k = 0; k < ys.size(); ++k) {
-              const int64_t diff =
-                  entries_[i + k].time - entries_[ys.begin + k].time;
-              if (Abs(diff) > kMaxClockSeconds) continue;
-              seenLog.push_back(b);
-              seenDiff.push_back(diff);
-            }
-          }
-        }
+        // A pair of primary logs is paired once, from the lower log.
+        if (b >= 0 && !(primary && b < a))
+          counterpart_[i] = Find(b, stationId_[a], x.band, x.mode);
         i = end;
       }
     }
-    seenBegin[logs_.size()] = static_cast<uint32_t>(seenLog.size());
+  }
+
+  void CorrectClocks() {
+    // Each log's own view: its times minus its partners' on keys both hold
+    // alike. A pair of primary logs is looked at once, for both.
+    struct Seen {
+      int32_t log, partner;
+      int64_t diff;
+    };
+    std::vector<Seen> seen;
+    for (uint32_t i = 0; i < entries_.size();) {
+      const uint32_t end = KeyEnd(i, static_cast<uint32_t>(entries_.size()));
+      const Range ys = counterpart_[i];
+      if (!ys.empty() && ys.size() == end - i && end - i <= 3) {
+        const int32_t a = entries_[i].log, b = entries_[ys.begin].log;
+        for (uint32_t k = 0; k < ys.size(); ++k) {
+          const int64_t diff =
+              entries_[i + k].time - entries_[ys.begin + k].time;
+          if (Abs(diff) > kMaxClockSeconds) continue;
+          seen.push_back(Seen{a, b, diff});
+          if (Primary(a)) seen.push_back(Seen{b, a, -diff});
+        }
+      }
+      i = end;
+    }
+    std::vector<uint32_t> seenBegin(logs_.size() + 1, 0);
+    for (const Seen& x : seen) ++seenBegin[static_cast<std::size_t>(x.log) + 1];
+    for (std::size_t l = 0; l < logs_.size(); ++l)
+      seenBegin[l + 1] += seenBegin[l];
+    std::vector<int32_t> seenLog(seen.size());
+    std::vector<int64_t> seenDiff(seen.size());
+    {
+      std::vector<uint32_t> next(seenBegin.begin(), seenBegin.end() - 1);
+      for (const Seen& x : seen) {
+        const uint32_t at = next[static_cast<std::size_t>(x.log)]++;
+        seenLog[at] = x.partner;
+        seenDiff[at] = x.diff;
+      }
+    }
+    seen.clear();
+    seen.shrink_to_fit();
 
     const std::size_t n = logs_.size();
     std::vector<int64_t> median(n, 0);
@@ -363,8 +396,9 @@ class Matcher {
       e.time -= result_.clockOffsetSeconds[static_cast<std::size_t>(e.log)];
   }
 
-  void LeaveOutOfPeriod() {
-    if (!options_.hasPeriod) return;
+  // True when a contact was left out.
+  bool LeaveOutOfPeriod() {
+    if (!options_.hasPeriod) return false;
     std::size_t kept = 0;
     for (const Entry& e : entries_) {
       if (e.time < options_.periodStart || e.time >= options_.periodEnd) {
@@ -373,8 +407,10 @@ class Matcher {
       }
       entries_[kept++] = e;
     }
+    const bool leftOut = kept != entries_.size();
     entries_.resize(kept);
     IndexLogs();
+    return leftOut;
   }
 
   // How many logs worked each call.
@@ -411,20 +447,11 @@ class Matcher {
   }
 
   void PairWithinKeys() {
-    for (int32_t a = 0; a < static_cast<int32_t>(logs_.size()); ++a) {
-      const bool primary = Primary(a);
-      const Range all = LogRange(a);
-      for (uint32_t i = all.begin; i < all.end;) {
-        const uint32_t end = KeyEnd(i, all.end);
-        const Entry& x = entries_[i];
-        const int32_t b = PartnerOf(x);
-        // A pair of primary logs is paired once, from the lower log.
-        if (b >= 0 && !(primary && b < a)) {
-          const Range ys = Find(b, stationId_[a], x.band, x.mode);
-          if (!ys.empty()) Pair(Range{i, end}, ys, primary);
-        }
-        i = end;
-      }
+    for (uint32_t i = 0; i < entries_.size();) {
+      const uint32_t end = KeyEnd(i, static_cast<uint32_t>(entries_.size()));
+      const Range ys = counterpart_[i];
+      if (!ys.empty()) Pair(Range{i, end}, ys, Primary(entries_[i].log));
+      i = end;
     }
   }
 
@@ -520,12 +547,19 @@ class Matcher {
 
   // Entries in each log's time order, and each entry's place there.
   void IndexTimes() {
+    // Entries are in log order already: each log's are sorted apart, by
+    // (time, place) pairs that sit side by side in memory.
     byTime_.resize(entries_.size());
-    for (uint32_t i = 0; i < entries_.size(); ++i) byTime_[i] = i;
-    std::sort(byTime_.begin(), byTime_.end(), [&](uint32_t a, uint32_t b) {
-      return std::tie(entries_[a].log, entries_[a].time, a) <
-             std::tie(entries_[b].log, entries_[b].time, b);
-    });
+    std::vector<std::pair<int64_t, uint32_t>> times;
+    for (int32_t log = 0; log < static_cast<int32_t>(logs_.size()); ++log) {
+      const Range all = LogRange(log);
+      times.clear();
+      for (uint32_t i = all.begin; i < all.end; ++i)
+        times.emplace_back(entries_[i].time, i);
+      std::sort(times.begin(), times.end());
+      for (uint32_t k = 0; k < times.size(); ++k)
+        byTime_[all.begin + k] = times[k].second;
+    }
     placeInTime_.resize(entries_.size());
     for (uint32_t p = 0; p < byTime_.size(); ++p) placeInTime_[byTime_[p]] = p;
   }
@@ -625,8 +659,10 @@ class Matcher {
     }
   };
 
+  // In each log's time order: one contact's candidates lie near the last
+  // one's.
   void PairBusts() {
-    for (uint32_t i = 0; i < entries_.size(); ++i) {
+    for (uint32_t i : byTime_) {
       const Entry& x = entries_[i];
       if (!Open(x) || x.worked == stationId_[x.log]) continue;
       const CheckContact& mine = ContactOf(x);
@@ -700,6 +736,7 @@ class Matcher {
   std::vector<Entry> entries_;
   std::vector<uint32_t> logBegin_;
   std::vector<int32_t> workingLogs_;
+  std::vector<Range> counterpart_;
   std::vector<uint32_t> byTime_, placeInTime_;
   std::vector<Candidate> candidates_;
   std::vector<bool> yTaken_;
@@ -710,7 +747,7 @@ class Matcher {
 }  // namespace
 
 bool SameExchange(const std::string& a, const std::string& b) {
-  return NormalExchange(a) == NormalExchange(b);
+  return a == b || NormalExchange(a) == NormalExchange(b);
 }
 
 CrossCheck CrossCheckLogs(const std::vector<CheckLog>& logs,

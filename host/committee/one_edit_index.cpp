@@ -22,7 +22,8 @@ uint64_t Key(uint64_t hash, std::size_t length) {
 }
 
 // The keys of the call, of every text one deletion from it, and of its
-// stem when it has a suffix, each once.
+// stem when it has a suffix, each once: two deletions give the same text
+// only within a run of one character, so each run gives one.
 std::vector<uint64_t> KeysOf(const std::string& call) {
   const std::size_t n = call.size();
   std::vector<uint64_t> prefix(n + 1), power(n + 1);
@@ -35,13 +36,12 @@ std::vector<uint64_t> KeysOf(const std::string& call) {
   keys.reserve(n + 2);
   keys.push_back(Key(prefix[n], n));
   for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && call[i] == call[i - 1]) continue;
     const uint64_t tail = prefix[n] - prefix[i + 1] * power[n - 1 - i];
     keys.push_back(Key(prefix[i] * power[n - 1 - i] + tail, n - 1));
   }
   const std::size_t stem = StemLength(call);
   if (stem != n) keys.push_back(Key(prefix[stem], stem));
-  std::sort(keys.begin(), keys.end());
-  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   return keys;
 }
 
