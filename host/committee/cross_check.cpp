@@ -19,7 +19,8 @@
 //   takes no further part.
 // - Pairing: within a key the two sides' contacts are paired one to one,
 //   nearest in time first, each contact looking at no more than its
-//   nearest few counterparts, up to 60 minutes apart. A pair at most the
+//   nearest few counterparts, up to 60 minutes apart; what is left is
+//   paired in time order. A pair at most the
 //   window apart is confirmed on both sides; a pair further apart is a
 //   time shift on both, since one pair cannot tell whose clock was wrong.
 // - Duplicates: a contact left unpaired beside a paired contact of the
@@ -500,23 +501,37 @@ class Matcher {
                 return std::tie(a.distance, a.x, a.y) <
                        std::tie(b.distance, b.x, b.y);
               });
-    // With the other side recorded too, a taken y shows in its verdict; a
-    // second log of a station pairs with contacts the first one took.
-    yTaken_.assign(recordOther ? 0 : ys.size(), false);
-    for (const Candidate& c : candidates_) {
-      const Entry& x = entries_[c.x];
-      const Entry& y = entries_[c.y];
-      if (!Open(x)) continue;
-      if (recordOther ? !Open(y) : yTaken_[c.y - ys.begin]) continue;
-      const Verdict verdict = c.distance <= options_.windowSeconds
+    // A second log of a station pairs with contacts the first one took.
+    yTaken_.assign(ys.size(), false);
+    auto take = [&](uint32_t xi, uint32_t yi) {
+      const Entry& x = entries_[xi];
+      const Entry& y = entries_[yi];
+      const Verdict verdict = Abs(x.time - y.time) <= options_.windowSeconds
                                   ? Verdict::kConfirmed
                                   : Verdict::kTimeShift;
       Record(x, y, verdict, Miscopied::kNone);
-      if (recordOther) {
-        Record(y, x, verdict, Miscopied::kNone);
-      } else {
-        yTaken_[c.y - ys.begin] = true;
-      }
+      if (recordOther) Record(y, x, verdict, Miscopied::kNone);
+      yTaken_[yi - ys.begin] = true;
+    };
+    for (const Candidate& c : candidates_) {
+      if (!Open(entries_[c.x]) || yTaken_[c.y - ys.begin]) continue;
+      if (recordOther && !Open(entries_[c.y])) continue;
+      take(c.x, c.y);
+    }
+    // A contact whose few nearest counterparts all went to others (a crowd
+    // of contacts in a few minutes) takes the free ones left in time
+    // order, in one sweep.
+    uint32_t y = ys.begin;
+    for (uint32_t x = xs.begin; x < xs.end; ++x) {
+      if (!Open(entries_[x])) continue;
+      const int64_t t = entries_[x].time;
+      while (y < ys.end &&
+             (yTaken_[y - ys.begin] || (recordOther && !Open(entries_[y])) ||
+              entries_[y].time < t - options_.maxShiftSeconds))
+        ++y;
+      if (y == ys.end) break;
+      if (entries_[y].time - t > options_.maxShiftSeconds) continue;
+      take(x, y++);
     }
   }
 

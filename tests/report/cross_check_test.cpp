@@ -466,6 +466,32 @@ TEST(CrossCheckTest, ClockHoursOffIsFoundAndCorrected) {
   }
 }
 
+// Each contact looks at a few counterparts only; two logs of 1,800
+// contacts with each other in one hour, two seconds apart, B's odd ones a
+// second late, still pair each contact with its own.
+TEST(CrossCheckTest, ManyMutualContactsInAnHourPairOneToOne) {
+  std::vector<CheckLog> logs = Logs({}, {});
+  const int n = 1800;
+  for (int i = 0; i < n; ++i) {
+    CheckContact a = Make({"QQ2BBB", "20", "CW", "29", "16", 0});
+    CheckContact b = Make({"QQ1AAA", "20", "CW", "16", "29", 0});
+    a.time += 2 * i;
+    b.time = a.time + i % 2;
+    logs[0].contacts.push_back(a);
+    logs[1].contacts.push_back(b);
+  }
+  const CrossCheck check = CrossCheckLogs(logs, {});
+  int own = 0;
+  for (int i = 0; i < n; ++i) {
+    const ContactVerdict& a = check.verdicts[0][i];
+    const ContactVerdict& b = check.verdicts[1][i];
+    if (a.verdict == Verdict::kConfirmed && a.partnerContact == i &&
+        b.verdict == Verdict::kConfirmed && b.partnerContact == i)
+      ++own;
+  }
+  EXPECT_EQ(n, own);
+}
+
 TEST(CrossCheckTest, ContactsOutsideThePeriodAreLeftOut) {
   CrossCheckOptions period;
   period.hasPeriod = true;
