@@ -158,7 +158,7 @@ int RunHostile() {
     for (int big = 0; big < 2; ++big) {
       const long size = shape.smallSize * (big ? 10 : 1);
       // A contest of plain logs around the shape, the same at both sizes.
-      costs[big] = MeasureApart(3, [&] {
+      costs[big] = MeasureApart(5, [&] {
         std::vector<zmtcup::report::CheckLog> logs =
             zmtcup::bench::PlainContest(20, 2000, 7);
         shape.add(size, &logs);
