@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -102,12 +103,21 @@ void CheckAccuracy(int logCount) {
   for (const sim::Expected& e : seen)
     if (!truth.count(e)) ++scores[TypeOf(e.finding)].falsePositives;
 
+  auto clockOf = [&](int log) {
+    return contest.stations[static_cast<std::size_t>(
+                                contest.logs[static_cast<std::size_t>(log)]
+                                    .station)]
+        .clockOffsetSeconds;
+  };
   std::map<std::string, Score> kinds;
+  Score apart;  // the two logs' times more than 5 minutes apart
   for (const sim::Bust& b : contest.busts) {
     const bool hit =
         seen.count({b.log, b.contact, sim::Finding::kBustedByThisLog}) != 0;
     ++(hit ? kinds[sim::BustKindName(b.kind)].truePositives
            : kinds[sim::BustKindName(b.kind)].falseNegatives);
+    if (std::abs(clockOf(b.log) - clockOf(b.otherLog)) > 5 * 60)
+      ++(hit ? apart.truePositives : apart.falseNegatives);
   }
 
   int hoursOff = 0;
@@ -130,6 +140,9 @@ void CheckAccuracy(int logCount) {
     std::printf("  bust by %-16s %6d %13d %17.2f%%\n", k.first.c_str(),
                 k.second.truePositives, k.second.falseNegatives,
                 100 * k.second.Recall());
+  std::printf("  bust, >5 min apart      %6d %13d %17.2f%%\n",
+              apart.truePositives, apart.falseNegatives,
+              100 * apart.Recall());
 
   // Every kind of finding was put into the contest.
   for (sim::Finding f :
@@ -148,6 +161,8 @@ void CheckAccuracy(int logCount) {
   EXPECT_GE(scores["busted call"].Precision(), 0.99);
   EXPECT_GE(scores["busted call"].Recall(), 0.95);
   ASSERT_EQ(6u, kinds.size());
+  EXPECT_GT(apart.truePositives + apart.falseNegatives, logCount / 50);
+  EXPECT_GE(apart.Recall(), 0.95);
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.first);
     EXPECT_GE(k.second.Recall(), 0.95);

@@ -73,7 +73,7 @@ struct Builder {
   std::vector<std::vector<uint8_t>> schedule;
   // Expected findings by station and entry, resolved once logs are final.
   std::vector<std::tuple<int, int, Finding>> pending;
-  std::vector<std::tuple<int, int, BustKind>> pendingBusts;
+  std::vector<std::tuple<int, int, BustKind, int, int>> pendingBusts;
 
   explicit Builder(const Options& o)
       : options(o), random(o.seed * 2654435761u + 17) {}
@@ -336,7 +336,7 @@ struct Builder {
       e.contact.call = busted;
       pending.emplace_back(f, fi, Finding::kBustedByThisLog);
       pending.emplace_back(o, oi, Finding::kBustedByOtherLog);
-      pendingBusts.emplace_back(f, fi, done);
+      pendingBusts.emplace_back(f, fi, done, o, oi);
     }
   }
 
@@ -526,7 +526,9 @@ struct Builder {
     std::sort(contest.expected.begin(), contest.expected.end());
     for (const auto& b : pendingBusts) {
       const auto at = place.at({std::get<0>(b), std::get<1>(b)});
-      contest.busts.push_back(Bust{at.first, at.second, std::get<2>(b)});
+      const auto other = place.at({std::get<3>(b), std::get<4>(b)});
+      contest.busts.push_back(Bust{at.first, at.second, std::get<2>(b),
+                                   other.first, other.second});
     }
   }
 };

@@ -106,11 +106,13 @@ struct SimLog {
   std::vector<Contact> contacts;  // in time order, as the station logged
 };
 
-// One miscopied call: the contact that holds it.
+// One miscopied call: the contact that holds it, and the other side's.
 struct Bust {
   int log = 0;
   int contact = 0;
   BustKind kind = BustKind::kSubstitution;
+  int otherLog = 0;
+  int otherContact = 0;
 };
 
 struct Contest {
