@@ -222,14 +222,18 @@ class Matcher {
                                  static_cast<int32_t>(c), contact.time});
       }
     }
-    std::sort(entries_.begin(), entries_.end(),
-              [](const Entry& a, const Entry& b) {
-                return std::tie(a.log, a.worked, a.band, a.mode, a.time,
-                                a.contact) < std::tie(b.log, b.worked, b.band,
-                                                      b.mode, b.time,
-                                                      b.contact);
-              });
+    // Entries come in log order: each log's are sorted apart.
     IndexLogs();
+    for (std::size_t l = 0; l < logs_.size(); ++l) {
+      std::sort(entries_.begin() + logBegin_[l],
+                entries_.begin() + logBegin_[l + 1],
+                [](const Entry& a, const Entry& b) {
+                  return std::tie(a.worked, a.band, a.mode, a.time,
+                                  a.contact) < std::tie(b.worked, b.band,
+                                                        b.mode, b.time,
+                                                        b.contact);
+                });
+    }
   }
 
   void IndexLogs() {
