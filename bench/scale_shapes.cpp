@@ -115,6 +115,20 @@ std::vector<Shape> HostileShapes() {
            Work(logs, x, x + 1, "20", "CW", kStart + i * 3600 / size);
        }});
   shapes.push_back(
+      {"two logs of 800 / 8,000 contacts on other bands", 800,
+       [](long size, std::vector<report::CheckLog>* logs) {
+         const std::size_t x = logs->size();
+         logs->push_back(Log("QQ8XXX"));
+         logs->push_back(Log("QQ8YYY"));
+         for (long i = 0; i < size; ++i) {
+           const int64_t time = kStart + i * 24 * 3600 / size;
+           (*logs)[x].contacts.push_back(
+               Contact("QQ8YYY", "20", "CW", time, "16", "16"));
+           (*logs)[x + 1].contacts.push_back(Contact(
+               "QQ8XXX", i % 2 ? "40" : "80", "CW", time + 3600, "16", "16"));
+         }
+       }});
+  shapes.push_back(
       {"8,000 / 80,000 contacts one edit from a call", 8000,
        [](long size, std::vector<report::CheckLog>* logs) {
          const std::size_t a = logs->size();

@@ -271,11 +271,20 @@ class Matcher {
                  static_cast<uint32_t>(high - entries_.begin())};
   }
 
-  // The end of the key that starts at `i`.
+  // The end of the key that starts at `i`, found by doubling steps and
+  // then halving them, so that a long key costs its logarithm.
   uint32_t KeyEnd(uint32_t i, uint32_t end) const {
-    uint32_t j = i + 1;
-    while (j < end && SameKey(entries_[i], entries_[j])) ++j;
-    return j;
+    uint32_t known = i, probe = i + 1, step = 1;
+    while (probe < end && SameKey(entries_[i], entries_[probe])) {
+      known = probe;
+      step *= 2;
+      probe = end - i > step ? i + step : end;
+    }
+    return static_cast<uint32_t>(
+        std::partition_point(
+            entries_.begin() + known + 1, entries_.begin() + probe,
+            [&](const Entry& e) { return SameKey(entries_[i], e); }) -
+        entries_.begin());
   }
 
   static bool SameKey(const Entry& a, const Entry& b) {
