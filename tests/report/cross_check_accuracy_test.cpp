@@ -16,18 +16,6 @@ namespace zmtcup {
 namespace report {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // A contest of `logs` logs, faults in proportion to its size; 2 % of the
 // clocks are hours off and 5 % minutes off.
 sim::Options RealContest(int logs) {
@@ -190,9 +178,6 @@ void CheckAccuracy(int logCount) {
 }
 
 TEST(CrossCheckAccuracyTest, ThousandLogsWithClocksHoursOff) {
-  if (kSanitized)
-    GTEST_SKIP() << "1,000 logs take minutes under the address sanitizer; "
-                    "the 200-log contest runs there";
   CheckAccuracy(1000);
 }
 
