@@ -14,7 +14,11 @@
 #   - zmtcup's peak memory at 100,000 contacts against the log's size;
 #   - the committee's run over a simulated contest of 1,000 logs with
 #     2,000,000 contacts: the cross-check alone, then every log read and
-#     scored through the module and cross-checked.
+#     scored through the module and cross-checked;
+#   - the cross-check alone over 10,000 logs with 20,000,000 contacts (time
+#     and memory per contact beyond its input), and over hostile shapes of
+#     input at two sizes ten times apart (time and memory ratios, at most
+#     about 12x).
 #
 #   scripts/bench.sh [--quick] [--before BUILD_DIR]
 #
@@ -176,3 +180,11 @@ rm -rf "$out/committee"
 mkdir -p "$out/committee"
 "$native/bench/report_bench" --score "$out/committee" 2>&1 | sed 's/^/  /'
 rm -rf "$out/committee"
+
+echo
+echo "== The cross-check at scale: 10,000 logs, 20,000,000 contacts (target < 2 min, <= 300 bytes per contact)"
+"$native/bench/report_bench" --scale --logs 10000 --contacts 20000000 2>&1 | sed 's/^/  /'
+
+echo
+echo "== The cross-check over hostile shapes (ten times the input: at most ~12x time and memory)"
+"$native/bench/report_bench" --hostile 2>&1 | sed 's/^/  /'

@@ -13,6 +13,14 @@ namespace {
 CheckLog ForCheck(const ReportLog& log) {
   CheckLog check;
   check.call = log.stationCall;
+  // What the log says of its own station; a log that does not say is
+  // still cross-checked, only its fields are not.
+  OwnStation own;
+  std::string unknown;
+  if (OwnStationOfLog(log, &own, &unknown)) {
+    check.ownRegion = own.region;
+    check.ownZone = own.zone;
+  }
   check.contacts.reserve(log.contacts.size());
   for (const Contact& c : log.contacts) {
     CheckContact k;
@@ -23,6 +31,8 @@ CheckLog ForCheck(const ReportLog& log) {
     k.exchReceived = c.exchReceived;
     k.hasTime = c.hasTime;
     k.time = c.hasTime ? SecondsOfOleDays(c.days) : 0;
+    k.region = c.region;
+    k.zone = c.ituZone;
     check.contacts.push_back(std::move(k));
   }
   return check;

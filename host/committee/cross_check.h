@@ -35,6 +35,12 @@ struct CheckLog {
 struct CrossCheckOptions {
   int64_t windowSeconds = 5 * 60;
   int64_t maxShiftSeconds = 60 * 60;
+  // The contest period: a contact whose time, its log's clock corrected,
+  // is before periodStart or at or after periodEnd takes no part in the
+  // matching.
+  bool hasPeriod = false;
+  int64_t periodStart = 0;
+  int64_t periodEnd = 0;
 };
 
 enum class Verdict : uint8_t {
@@ -110,6 +116,9 @@ struct CheckCounts {
   int32_t duplicate = 0;
   int32_t unique = 0;
   int32_t outOfPeriod = 0;
+  int32_t regionMismatch = 0;
+  int32_t zoneMismatch = 0;
+  int32_t memberMismatch = 0;
 };
 CheckCounts CountVerdicts(const std::vector<ContactVerdict>& verdicts);
 

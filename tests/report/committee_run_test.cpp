@@ -148,6 +148,40 @@ TEST_F(CommitteeRunTest, ScoresRanksAndCrossChecksAroundMalformedLogs) {
   EXPECT_EQ(static_cast<int>(contest_.expected.size()), findings);
 }
 
+// The worked station's region and zone come from each log's records, and
+// what a station says of itself from its own: a miscopied one is found.
+TEST(CommitteeRunFieldsTest, RegionZoneAndMemberNumberFromTheFiles) {
+  sim::Options options = Small();
+  options.regionErrors = 3;
+  options.zoneErrors = 3;
+  options.memberErrors = 2;
+  const sim::Contest contest = sim::Simulate(options);
+  PluginFolder folder("fields", sim::CallHistoryText(contest));
+  ASSERT_TRUE(folder.ok()) << folder.error();
+  const std::string logs = folder.path() + "/logs";
+  std::filesystem::create_directories(logs);
+  for (std::size_t i = 0; i < contest.logs.size(); ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/%02u.adi", static_cast<unsigned>(i));
+    WriteFile(logs + name, sim::AdifText(contest, contest.logs[i]));
+  }
+  std::vector<std::string> paths;
+  std::string error;
+  ASSERT_TRUE(ListLogFolder(logs, &paths, &error)) << error;
+  CommitteeReport report;
+  RunCommittee(paths, nullptr, CommitteeOptions(), &report);
+  EXPECT_EQ(contest.expected, sim::FindingsOf(report.check));
+  int region = 0, zone = 0, member = 0;
+  for (const CommitteeLog& log : report.logs) {
+    region += log.counts.regionMismatch;
+    zone += log.counts.zoneMismatch;
+    member += log.counts.memberMismatch;
+  }
+  EXPECT_EQ(3, region);
+  EXPECT_EQ(3, zone);
+  EXPECT_EQ(2, member);
+}
+
 TEST(LogFolderTest, ListsLogsByName) {
   PluginFolder folder("listing", "");
   ASSERT_TRUE(folder.ok()) << folder.error();
