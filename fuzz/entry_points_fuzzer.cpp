@@ -24,7 +24,7 @@
 #include "entry_point_driver.h"
 #include "frame/module_state.h"
 #include "reference_model.h"
-#include "settings/profile_text.h"
+#include "platform/profile_text.h"
 #include "stats_plugin.h"
 #include "test_support.h"
 

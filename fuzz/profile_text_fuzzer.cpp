@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/profile_text.h"
+#include "platform/profile_text.h"
 
 namespace {
 

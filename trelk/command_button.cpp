@@ -1,6 +1,6 @@
 #include "command_button.h"
 
-#include "form1_layout.h"
+#include "mode_window_layout.h"
 
 namespace trelk {
 namespace {

@@ -1,4 +1,4 @@
-// Form1's two command buttons: their font and their owner-drawn face (a
+// The mode window's two command buttons: their font and their owner-drawn face (a
 // plain push button ignores any face colour but the system's).
 #ifndef TRELK_COMMAND_BUTTON_H
 #define TRELK_COMMAND_BUTTON_H

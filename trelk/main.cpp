@@ -3,11 +3,11 @@
 #include <objbase.h>
 #include <windows.h>
 
-#include "form1.h"
+#include "mode_window.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   if (FAILED(CoInitialize(nullptr))) return 0;
-  trelk::Form1 form;
+  trelk::ModeWindow form;
   if (!form.Load(instance)) {
     CoUninitialize();
     return 0;

@@ -5,10 +5,10 @@
 
 #define IDI_TRELK 1
 
-// The two buttons of Form1, in tab order.
-#define IDC_COMMAND1 101
-#define IDC_COMMAND3 103
+// The two buttons of the mode window, in tab order.
+#define IDC_CW_BUTTON 101
+#define IDC_SSB_BUTTON 103
 
-#define IDT_TIMER1 1
+#define IDT_HOST_WATCH 1
 
 #endif  // TRELK_RESOURCE_H

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "logs/contact_mapping.h"
-#include "settings/dialog_boxes.h"
+#include "common/station_fields.h"
 #include "text/code_page.h"
 
 namespace zmtcup {
@@ -23,7 +23,7 @@ std::string Trimmed(const std::string& text) {
 
 std::string BoxNames() {
   std::string names;
-  for (const stats::DialogBox& box : stats::kDialogBoxes) {
+  for (const stats::StationField& box : stats::kStationFields) {
     names += (names.empty() ? "" : ", ") + std::string(box.label);
   }
   return names;
@@ -39,7 +39,7 @@ bool SetupAnswers::Add(const std::string& keyValue, const std::string& where,
     return false;
   }
   const std::string key = Upper(Trimmed(keyValue.substr(0, split)));
-  const stats::DialogBox* box = stats::FindDialogBox(key);
+  const stats::StationField* box = stats::FindStationField(key);
   if (box == nullptr) {
     *error = where + "'" + key + "' is no box of the setup dialog (" +
              BoxNames() + ")";

@@ -58,7 +58,6 @@ bool CopyFile(const std::string& from, const std::string& to,
 
 WorkingFolder::~WorkingFolder() {
   if (placedHistory_) std::remove(kCallHistoryFile);
-  UnlockFile(lock_);
 }
 
 std::string WorkingFolder::Shown(const std::string& relative) const {
@@ -78,15 +77,15 @@ bool WorkingFolder::Enter(const CommonOptions& common, std::string* error) {
     return false;
   }
   bool busy = false;
-  lock_ = LockFile(kLockFile, false, &busy, &reason);
-  if (lock_ == nullptr && busy && !common.noWait) {
+  files::TakeLock(kLockFile, false, &lock_, &busy, &reason);
+  if (!lock_.held() && busy && !common.noWait) {
     std::fprintf(stderr,
                  "zmtcup: another run works in %s; waiting for it to end\n",
                  dir_.empty() ? "this folder" : dir_.c_str());
     std::fflush(stderr);
-    lock_ = LockFile(kLockFile, true, &busy, &reason);
+    files::TakeLock(kLockFile, true, &lock_, &busy, &reason);
   }
-  if (lock_ == nullptr) {
+  if (!lock_.held()) {
     *error = busy ? "another run works in " +
                         (dir_.empty() ? std::string("this folder") : dir_) +
                         " (it holds " + Shown(kLockFile) +

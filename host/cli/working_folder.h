@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/command_line.h"
+#include "files/files.h"
 
 namespace zmtcup {
 
@@ -37,7 +38,7 @@ class WorkingFolder {
  private:
   std::string dir_;
   std::string history_;  // the --history file, absolute
-  void* lock_ = nullptr;
+  files::Lock lock_;
   bool placedHistory_ = false;
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "plugin/dialog_answerer.h"
-#include "settings/dialog_boxes.h"
+#include "common/station_fields.h"
 
 namespace zmtcup {
 namespace {
@@ -46,7 +46,7 @@ void WriteLine(const std::string& text) {
 // a drop-down list takes it as the text of its edit field.
 void FillIn(HWND dialog) {
   for (const auto& answer : answering.answers) {
-    const stats::DialogBox* box = stats::FindDialogBox(answer.first);
+    const stats::StationField* box = stats::FindStationField(answer.first);
     if (box != nullptr) {
       SetDlgItemTextA(dialog, box->id, answer.second.c_str());
     }

@@ -3,57 +3,60 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/ole_date.h"
+
 namespace zmtcup {
 namespace report {
 namespace {
-
-struct Civil {
-  int64_t year;
-  int month, day, hour, minute;
-};
 
 int64_t FloorDiv(int64_t a, int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
-// Howard Hinnant's civil_from_days, on days since 1970-01-01.
-Civil CivilOf(int64_t seconds) {
-  constexpr int64_t kOleEpochFromUnix = -25569;  // 1899-12-30
+// The module's date value of a moment: before 1899-12-30 the day counts
+// backwards while the time of day still counts forwards (-1.5 is
+// 1899-12-29 12:00), so the seconds are not simply days times 86400.
+stats::OleDateTime OleValueOf(int64_t seconds) {
   const int64_t days = FloorDiv(seconds, 86400);
-  const int64_t inDay = seconds - days * 86400;
-  const int64_t z = days + kOleEpochFromUnix + 719468;
-  const int64_t era = FloorDiv(z, 146097);
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  Civil c;
-  c.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  c.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  c.year = yoe + era * 400 + (c.month <= 2 ? 1 : 0);
-  c.hour = static_cast<int>(inDay / 3600);
-  c.minute = static_cast<int>(inDay % 3600 / 60);
-  return c;
+  const double fraction = static_cast<double>(seconds - days * 86400) / 86400;
+  stats::OleDateTime value;
+  value.status = stats::kDateValid;
+  value.days = static_cast<double>(days) + (days < 0 ? -fraction : fraction);
+  return value;
 }
 
 }  // namespace
 
+// Rounded as the module rounds a contact's time, to the second.
 int64_t SecondsOfOleDays(double days) {
-  return static_cast<int64_t>(std::llround(days * 86400.0));
+  stats::OleDateTime value;
+  value.status = stats::kDateValid;
+  value.days = days;
+  stats::CivilTime t;
+  // Outside the years 100 to 9999 no calendar applies: kept as a count.
+  if (!stats::ToCivilTime(value, &t)) {
+    return static_cast<int64_t>(std::llround(days * 86400.0));
+  }
+  const double day = stats::OleDaysFromCivil(t.year, t.month, t.day, 0);
+  return static_cast<int64_t>(std::llround(day)) * 86400 + t.hour * 3600 +
+         t.minute * 60 + t.second;
 }
 
 std::string FormatMinute(int64_t seconds) {
-  const Civil c = CivilOf(seconds);
+  stats::CivilTime c;
+  if (!stats::ToCivilTime(OleValueOf(seconds), &c)) return std::string();
   char text[48];
-  std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d",
-                static_cast<long long>(c.year), c.month, c.day, c.hour,
-                c.minute);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", c.year,
+                c.month, c.day, c.hour, c.minute);
   return text;
 }
 
 std::string FormatHour(int64_t hourStartSeconds, int64_t firstHourSeconds) {
-  const Civil c = CivilOf(hourStartSeconds);
-  const Civil first = CivilOf(firstHourSeconds);
+  stats::CivilTime c, first;
+  if (!stats::ToCivilTime(OleValueOf(hourStartSeconds), &c) ||
+      !stats::ToCivilTime(OleValueOf(firstHourSeconds), &first)) {
+    return std::string();
+  }
   char text[48];
   if (c.year == first.year && c.month == first.month && c.day == first.day) {
     std::snprintf(text, sizeof text, "%02d", c.hour);

@@ -8,10 +8,12 @@ namespace zmtcup {
 namespace report {
 
 // Times in the reports are whole seconds since 1899-12-30 00:00 UTC, the
-// epoch of the logger's date-time value.
+// epoch of the logger's date-time value, counted forwards on both sides of
+// it; the calendar is the module's own (stats/common/ole_date.h).
 int64_t SecondsOfOleDays(double days);
 
-// "2026-12-06 09:05" (UTC), the form the pages and JSON show.
+// "2026-12-06 09:05" (UTC), the form the pages and JSON show; empty outside
+// the years 100 to 9999.
 std::string FormatMinute(int64_t seconds);
 
 // The hour an axis shows: "09" on the day of `firstHourSeconds`, "07/01"

@@ -25,14 +25,12 @@ std::string AbsolutePath(const std::string& path);
 // Makes `dir` the current directory (the logger's working folder).
 bool ChangeDirectory(const std::string& dir, std::string* error);
 
-bool IsTerminal(std::FILE* stream);
-
 // Opens a regular file for reading bytes. Null with a reason when the path
 // does not exist or cannot be opened, or names a folder, a FIFO or a device
 // (none of which is ever opened for reading).
 std::FILE* OpenRegularFile(const std::string& path, std::string* error);
 
-// True when `path` names a regular file.
+// True when `path` names a regular file (links followed).
 bool IsRegularFile(const std::string& path);
 
 // Creates a folder; true when it exists afterwards.
@@ -42,22 +40,15 @@ bool MakeFolder(const std::string& path, std::string* error);
 // folder for temporary files, and gives its path.
 bool MakeTemporaryFile(std::string* path, std::string* error);
 
-// Writes `bytes` as the file `path`, whole or not at all: into
-// "<path>.<process id>.tmp" beside it, flushed to the disk, then renamed
-// over `path` (an existing file keeps its permissions; a link is followed).
-// On failure the temporary file is removed and what was at `path` stays
-// as it was. A folder, a FIFO, a device or a read-only file at `path` is
-// left alone and refused. False with a reason.
+// Writes `bytes` as the file `path`, whole or not at all, by the shared
+// file layer's files::ReplaceWhole: a temporary file beside it, flushed to
+// the disk, renamed over `path`, the folder flushed (an existing file keeps
+// its permissions; a link is followed). On failure the temporary file is
+// removed and what was at `path` stays as it was. A folder, a FIFO, a
+// device or a read-only file at `path` is left alone and refused. False
+// with a reason.
 bool WriteWholeFile(const std::string& path, const std::string& bytes,
                     std::string* error);
-
-// Takes an exclusive advisory lock on `path` (created when missing) for as
-// long as the process holds the returned handle; with `wait` it waits for
-// another holder, otherwise it fails at once. Null with a reason, and
-// `*busy` true when another process holds the lock.
-void* LockFile(const std::string& path, bool wait, bool* busy,
-               std::string* error);
-void UnlockFile(void* lock);
 
 // What tells one state of a file from the next: its size and times (and
 // identity where the system gives it); "" when the path names no file.

@@ -57,8 +57,6 @@ bool ChangeDirectory(const std::string& dir, std::string* error) {
   return false;
 }
 
-bool IsTerminal(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
-
 void UseBinaryOutput() {}
 
 }  // namespace zmtcup

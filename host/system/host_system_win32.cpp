@@ -59,8 +59,6 @@ bool ChangeDirectory(const std::string& dir, std::string* error) {
   return false;
 }
 
-bool IsTerminal(std::FILE* stream) { return _isatty(_fileno(stream)) != 0; }
-
 void UseBinaryOutput() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);

@@ -86,14 +86,16 @@ int STATS_CALL ResetStats0(StatsText, int cabrilloOnResult, StatsText ownCall,
     // The whole new state before the steps that touch files, so that none
     // of them can leave the run half reset.
     m.ledger = Ledger();
+    m.memberAnswers = MemberAnswers();
     m.cabrilloOnResult = cabrilloOnResult;
     m.ownRegion = Text(ownRegion);
     m.ownCall = Text(ownCall);
     m.ownZone = ownZone;
-    GuardedStep([&] { m.ubnReport.Start(std::string(), m.ownCall); });
+    GuardedStep([&] { m.ubnReport.Start(system, m.ownCall); });
     if (m.cabrilloOnResult != 0) {
       GuardedStep([&] {
-        LoadAndEditSettings(m.ownCall, &m.contestSettings, &m.cabrilloLines);
+        LoadAndEditSettings(system, m.ownCall, &m.contestSettings,
+                            &m.cabrilloLines);
       });
     }
     return 1;
@@ -178,12 +180,14 @@ const char* STATS_CALL GetResult0(int* scoreOut) {
     const Tally tally = ComputeTally(
         &m.ledger, own,
         [&history](const std::string& call) { return history.Lookup(call); },
-        history.Readable() ? history.generation() : 0);
+        history.Readable() ? history.generation() : 0, &m.memberAnswers);
     m.resultText = FormatResultsText(m.contestDate, m.ownCall, tally);
     if (scoreOut != nullptr) *scoreOut = tally.totals.score;
     // The interface has no word for a failed save of the score: the
     // results stand, and the settings file is left as it was.
-    GuardedStep([&] { SaveClaimed(FormatClaimedScore(tally.totals.score)); });
+    GuardedStep([&] {
+      SaveClaimed(CurrentSystem(), FormatClaimedScore(tally.totals.score));
+    });
     if (m.cabrilloOnResult != 0) {
       GuardedStep(
           [&] { ExportCabrillo(m.ledger, m.contestSettings, &m.cabrilloLines); });

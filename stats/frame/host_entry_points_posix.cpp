@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/host_hooks_posix.h"
-#include "settings/dialog_boxes.h"
+#include "common/station_fields.h"
 #include "stats_plugin.h"
 
 using namespace stats;
@@ -26,7 +26,7 @@ int STATS_CALL AnswerSetupDialog0(int count, const char* const* names,
     if (names == nullptr || texts == nullptr) return 0;
     std::vector<std::pair<std::string, std::string>> answers;
     for (int i = 0; i < count; ++i) {
-      if (names[i] == nullptr || FindDialogBox(names[i]) == nullptr) return 0;
+      if (names[i] == nullptr || FindStationField(names[i]) == nullptr) return 0;
       answers.emplace_back(names[i], texts[i] != nullptr ? texts[i] : "");
     }
     hooks.answers = std::move(answers);

@@ -7,6 +7,7 @@
 #include "reports/ubn_report.h"
 #include "scoring/call_history.h"
 #include "scoring/ledger.h"
+#include "scoring/tally.h"
 #include "settings/contest_settings.h"
 
 namespace stats {
@@ -21,6 +22,8 @@ struct ModuleState {
   ModuleState();
 
   Ledger ledger;
+  // The tally's answers for the calls of `ledger`; emptied with it.
+  MemberAnswers memberAnswers;
   std::string ownCall;
   int32_t ownZone = 0;
   std::string ownRegion;

@@ -1,6 +1,6 @@
 #include "platform/host_hooks_posix.h"
 
-#include "settings/dialog_boxes.h"
+#include "common/station_fields.h"
 
 namespace stats {
 
@@ -13,7 +13,7 @@ bool TakeSetupAnswers(SettingsDialogValues* values) {
   HostHooks& hooks = PosixHostHooks();
   if (!hooks.hasAnswers) return false;
   for (const auto& answer : hooks.answers) {
-    const DialogBox* box = FindDialogBox(answer.first);
+    const StationField* box = FindStationField(answer.first);
     if (box != nullptr) values->*(box->value) = answer.second;
   }
   hooks.hasAnswers = false;

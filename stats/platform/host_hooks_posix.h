@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings/dialog_values.h"
+#include "common/dialog_values.h"
 
 namespace stats {
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_values.h"
 #include "common/ole_date.h"
-#include "settings/dialog_values.h"
+#include "files/files.h"
 
 namespace stats {
 
@@ -19,27 +20,9 @@ class System {
  public:
   enum class Icon { kNone, kInformation, kError };
 
-  // What tells one state of a file from another: any write, truncation,
-  // re-creation or rename over it changes at least one field. Times count
-  // in the units of FileClockNow().
-  struct FileStamp {
-    uint64_t size = 0;
-    int64_t modified = 0;
-    // The last change of the file's contents or of its directory entry
-    // (a rename changes it); the status-change time.
-    int64_t changed = 0;
-    // The file's identity where the system gives it cheaply: device and
-    // inode on POSIX, creation time on Windows.
-    uint64_t volume = 0;
-    uint64_t index = 0;
-
-    bool operator==(const FileStamp& other) const {
-      return size == other.size && modified == other.modified &&
-             changed == other.changed && volume == other.volume &&
-             index == other.index;
-    }
-    bool operator!=(const FileStamp& other) const { return !(*this == other); }
-  };
+  // What tells one state of a file from another; times count in the units
+  // of FileClockNow().
+  using FileStamp = files::Stamp;
 
   enum class FileRead { kOk, kMissing, kError };
 
@@ -111,15 +94,15 @@ class System {
                           const std::string& value);
 
   // Makes `bytes` the whole contents of the regular file `nativePath`, in
-  // one step: they are written to a temporary file beside it, under a name
-  // of this process's own ("<path>.<process id>.tmp"), flushed to the disk
-  // and renamed over it. False when the path names anything but a regular
-  // file or nothing (a folder, a FIFO, a device), when the file is
-  // read-only, or when any step fails; the file is then as it was, and the
-  // temporary file is gone. Nothing that this call did not create is ever
-  // removed. A link is followed: the file it names is replaced.
+  // one step, as files::ReplaceWhole does (a temporary file of this
+  // process's own beside it, flushed, renamed over it, the folder flushed).
+  // False when the path names anything but a regular file or nothing (a
+  // folder, a FIFO, a device), when the file is read-only, or when any step
+  // fails; the file is then as it was, and the temporary file is gone.
+  // Nothing that this call did not create is ever removed. A link is
+  // followed: the file it names is replaced.
   virtual bool ReplaceFileContents(const std::string& nativePath,
-                                   const std::string& bytes) = 0;
+                                   const std::string& bytes);
 
   enum class WriteMode { kTruncate, kAppend };
 
@@ -140,13 +123,6 @@ class System {
   virtual std::unique_ptr<OpenFile> OpenForWriting(
       const std::string& nativePath, WriteMode mode) = 0;
 
-  // Writes `bytes` to the regular file `nativePath`, created when missing,
-  // emptied first (kTruncate) or added at its end (kAppend). Never opens a
-  // folder, a FIFO or a device: false for such a path, and when the file
-  // cannot be opened or the bytes cannot all be written.
-  virtual bool WriteRegularFile(const std::string& nativePath,
-                                const std::string& bytes, WriteMode mode) = 0;
-
   // Creates an empty regular file where nothing of that name exists.
   // Anything that exists (a file, a folder, a FIFO, a device) is left alone
   // and not opened. False when nothing was created.
@@ -162,7 +138,7 @@ class System {
   // fails part way. Never opens a FIFO or a device. `stamp` describes the
   // file as it was opened.
   virtual FileRead ReadRegularFile(const std::string& nativePath,
-                                   std::string* bytes, FileStamp* stamp) = 0;
+                                   std::string* bytes, FileStamp* stamp);
 
   // The current time on the clock that stamps files, in the units of
   // FileStamp::modified.

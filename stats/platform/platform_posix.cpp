@@ -7,7 +7,7 @@
 #include "platform/locale_date_posix.h"
 #include "platform/platform.h"
 #include "platform/posix_files.h"
-#include "settings/profile_text.h"
+#include "platform/profile_text.h"
 
 namespace stats {
 namespace {
@@ -83,16 +83,6 @@ class PosixSystem : public System {
     }
   }
 
-  bool ReplaceFileContents(const std::string& nativePath,
-                           const std::string& bytes) override {
-    return posix::ReplaceFileContents(nativePath, bytes);
-  }
-
-  bool WriteRegularFile(const std::string& nativePath, const std::string& bytes,
-                        WriteMode mode) override {
-    return posix::WriteRegularFile(nativePath, bytes, mode);
-  }
-
   std::unique_ptr<OpenFile> OpenForWriting(const std::string& nativePath,
                                            WriteMode mode) override {
     return posix::OpenForWriting(nativePath, mode);
@@ -105,11 +95,6 @@ class PosixSystem : public System {
   bool StatRegularFile(const std::string& nativePath,
                        FileStamp* stamp) override {
     return posix::StatRegularFile(nativePath, stamp);
-  }
-
-  FileRead ReadRegularFile(const std::string& nativePath, std::string* bytes,
-                           FileStamp* stamp) override {
-    return posix::ReadRegularFile(nativePath, bytes, stamp);
   }
 
   int64_t FileClockNow() override {
@@ -142,7 +127,7 @@ class PosixSystem : public System {
     std::string bytes;
     FileStamp stamp;
     const FileRead read =
-        posix::ReadRegularFile(NativePath(modulePath), &bytes, &stamp);
+        System::ReadRegularFile(NativePath(modulePath), &bytes, &stamp);
     const ProfileText profile = ProfileText::Parse(bytes);
     for (ProfileValue& entry : *values) {
       entry.value = read == FileRead::kOk
@@ -160,7 +145,7 @@ class PosixSystem : public System {
     const std::string path = NativePath(modulePath);
     std::string bytes;
     FileStamp stamp;
-    const FileRead read = posix::ReadRegularFile(path, &bytes, &stamp);
+    const FileRead read = System::ReadRegularFile(path, &bytes, &stamp);
     // Never rewrite the file from what was not read whole: a read error,
     // or a regular file that cannot be opened.
     if (read == FileRead::kError) return false;
@@ -173,7 +158,7 @@ class PosixSystem : public System {
       if (profile.Set(section, entry.key, entry.value)) changed = true;
     }
     if (!changed && read == FileRead::kOk) return true;
-    return posix::ReplaceFileContents(path, profile.Serialize());
+    return System::ReplaceFileContents(path, profile.Serialize());
   }
 };
 

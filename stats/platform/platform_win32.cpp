@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "platform/settings_dialog_win32.h"
 #include "platform/win32_files.h"
-#include "settings/profile_text.h"
+#include "platform/profile_text.h"
 
 namespace stats {
 namespace {
@@ -100,16 +100,6 @@ class Win32System : public System {
     return written;
   }
 
-  bool ReplaceFileContents(const std::string& nativePath,
-                           const std::string& bytes) override {
-    return win32::ReplaceFileContents(nativePath, bytes);
-  }
-
-  bool WriteRegularFile(const std::string& nativePath, const std::string& bytes,
-                        WriteMode mode) override {
-    return win32::WriteRegularFile(nativePath, bytes, mode);
-  }
-
   std::unique_ptr<OpenFile> OpenForWriting(const std::string& nativePath,
                                            WriteMode mode) override {
     return win32::OpenForWriting(nativePath, mode);
@@ -122,11 +112,6 @@ class Win32System : public System {
   bool StatRegularFile(const std::string& nativePath,
                        FileStamp* stamp) override {
     return win32::StatRegularFile(nativePath, stamp);
-  }
-
-  FileRead ReadRegularFile(const std::string& nativePath, std::string* bytes,
-                           FileStamp* stamp) override {
-    return win32::ReadRegularFile(nativePath, bytes, stamp);
   }
 
   int64_t FileClockNow() override {

@@ -9,7 +9,8 @@
 #include "platform/platform.h"
 
 // The POSIX bodies of the platform's file calls; their contracts are those
-// of the System members of the same names in platform.h. Every open is
+// of the System members of the same names in platform.h (reading whole and
+// replacing are the shared file layer's, files/files.h). Every open is
 // non-blocking and checked with fstat before a byte moves, so a FIFO or a
 // device in place of a file is never read or written.
 namespace stats {
@@ -18,11 +19,6 @@ namespace posix {
 System::FileStamp StampOf(const struct stat& st);
 
 bool StatRegularFile(const std::string& path, System::FileStamp* stamp);
-System::FileRead ReadRegularFile(const std::string& path, std::string* bytes,
-                                 System::FileStamp* stamp);
-bool ReplaceFileContents(const std::string& path, const std::string& bytes);
-bool WriteRegularFile(const std::string& path, const std::string& bytes,
-                      System::WriteMode mode);
 bool CreateEmptyFile(const std::string& path);
 std::unique_ptr<System::OpenFile> OpenForWriting(const std::string& path,
                                                  System::WriteMode mode);

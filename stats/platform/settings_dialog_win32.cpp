@@ -6,45 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings_dialog_ids.h"
+#include "common/settings_dialog_ids.h"
+#include "common/station_fields.h"
 
 namespace stats {
 namespace {
-
-struct BoxField {
-  int id;
-  std::string SettingsDialogValues::*value;
-};
-
-const BoxField kBoxes[] = {
-    {IDC_CONTEST, &SettingsDialogValues::contest},
-    {IDC_CALLSIGN, &SettingsDialogValues::callsign},
-    {IDC_CLAIMED, &SettingsDialogValues::claimed},
-    {IDC_CATEGORY_OPERATOR, &SettingsDialogValues::categoryOperator},
-    {IDC_LOCATION, &SettingsDialogValues::location},
-    {IDC_CATEGORY_BAND, &SettingsDialogValues::categoryBand},
-    {IDC_CATEGORY_MODE, &SettingsDialogValues::categoryMode},
-    {IDC_CATEGORY_POWER, &SettingsDialogValues::categoryPower},
-    {IDC_CATEGORY_ASSISTED, &SettingsDialogValues::categoryAssisted},
-    {IDC_CATEGORY_TRANSMITTER, &SettingsDialogValues::categoryTransmitter},
-    {IDC_NAME, &SettingsDialogValues::name},
-    {IDC_ADDRESS, &SettingsDialogValues::address},
-    {IDC_OPERATORS, &SettingsDialogValues::operators},
-    {IDC_CLUB, &SettingsDialogValues::club},
-    {IDC_SOAPBOX, &SettingsDialogValues::soapbox},
-    {IDC_EMAIL, &SettingsDialogValues::email},
-};
-
-const int kLists[] = {IDC_CATEGORY_OPERATOR, IDC_CATEGORY_BAND,
-                      IDC_CATEGORY_MODE, IDC_CATEGORY_POWER,
-                      IDC_CATEGORY_ASSISTED};
-
-bool IsList(int id) {
-  for (int list : kLists) {
-    if (list == id) return true;
-  }
-  return false;
-}
 
 HMODULE ThisLibrary() {
   HMODULE module = nullptr;
@@ -106,16 +72,17 @@ void CentreOverOwner(HWND dialog) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void ShowValue(HWND dialog, int id, const std::string& value) {
-  if (IsList(id)) {
+void ShowValue(HWND dialog, const StationField& field,
+               const std::string& value) {
+  if (field.dropDown) {
     // CB_SELECTSTRING picks the first entry that begins with the value,
     // without regard to case; otherwise the value stands as typed.
     const LRESULT picked = SendDlgItemMessageA(
-        dialog, id, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+        dialog, field.id, CB_SELECTSTRING, static_cast<WPARAM>(-1),
         reinterpret_cast<LPARAM>(value.c_str()));
     if (picked != CB_ERR) return;
   }
-  SetDlgItemTextA(dialog, id, value.c_str());
+  SetDlgItemTextA(dialog, field.id, value.c_str());
 }
 
 std::string BoxText(HWND dialog, int id) {
@@ -136,8 +103,8 @@ INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam,
         EndDialog(dialog, IDCANCEL);
         return TRUE;
       }
-      for (const BoxField& box : kBoxes) {
-        ShowValue(dialog, box.id, values->*box.value);
+      for (const StationField& field : kStationFields) {
+        ShowValue(dialog, field, values->*field.value);
       }
       CentreOverOwner(dialog);
       return TRUE;
@@ -147,8 +114,8 @@ INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam,
         case IDOK: {
           auto* values = reinterpret_cast<SettingsDialogValues*>(
               GetWindowLongPtrA(dialog, DWLP_USER));
-          for (const BoxField& box : kBoxes) {
-            values->*box.value = BoxText(dialog, box.id);
+          for (const StationField& field : kStationFields) {
+            values->*field.value = BoxText(dialog, field.id);
           }
           EndDialog(dialog, IDOK);
           return TRUE;

@@ -1,7 +1,7 @@
 #ifndef STATS_PLATFORM_SETTINGS_DIALOG_WIN32_H_
 #define STATS_PLATFORM_SETTINGS_DIALOG_WIN32_H_
 
-#include "settings/dialog_values.h"
+#include "common/dialog_values.h"
 
 namespace stats {
 

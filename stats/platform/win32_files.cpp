@@ -2,16 +2,11 @@
 
 #include <windows.h>
 
-#include <exception>
 #include <string>
 
 namespace stats {
 namespace win32 {
 namespace {
-
-// Temporary names tried beside a file before giving up: "<path>.<pid>.tmp",
-// then "<path>.<pid>.1.tmp" and on, past whatever a crashed run left.
-constexpr int kTemporaryNames = 100;
 
 constexpr DWORD kNotRegular = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
 
@@ -102,23 +97,6 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
 
 bool IsDiskFile(HANDLE file) { return GetFileType(file) == FILE_TYPE_DISK; }
 
-// Creates a new, empty temporary file beside `target`, under the first
-// free name of this process's own. INVALID_HANDLE_VALUE when none can be
-// created.
-HANDLE CreateTemporary(const std::string& target, std::string* name) {
-  const std::string stem = target + "." + std::to_string(GetCurrentProcessId());
-  for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
-    *name = attempt == 0 ? stem + ".tmp"
-                         : stem + "." + std::to_string(attempt) + ".tmp";
-    HANDLE file = CreateFileA(name->c_str(), GENERIC_WRITE, 0, nullptr,
-                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) return file;
-    // Something of that name is there (a file, a folder): try the next.
-    if (GetFileAttributesA(name->c_str()) == INVALID_FILE_ATTRIBUTES) break;
-  }
-  return INVALID_HANDLE_VALUE;
-}
-
 }  // namespace
 
 namespace {
@@ -199,76 +177,6 @@ bool StatRegularFile(const std::string& path, System::FileStamp* stamp) {
   return true;
 }
 
-System::FileRead ReadRegularFile(const std::string& path, std::string* bytes,
-                                 System::FileStamp* stamp) {
-  bytes->clear();
-  HANDLE file =
-      CreateFileA(path.c_str(), GENERIC_READ,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return System::FileRead::kMissing;
-  FILE_BASIC_INFO basic = {};
-  LARGE_INTEGER size = {};
-  if (!IsDiskFile(file) ||
-      !GetFileInformationByHandleEx(file, FileBasicInfo, &basic,
-                                    sizeof basic) ||
-      (basic.FileAttributes & kNotRegular) != 0 ||
-      !GetFileSizeEx(file, &size)) {
-    CloseHandle(file);
-    return System::FileRead::kMissing;
-  }
-  *stamp = System::FileStamp();
-  stamp->size = static_cast<uint64_t>(size.QuadPart);
-  stamp->modified = basic.LastWriteTime.QuadPart;
-  stamp->changed = basic.ChangeTime.QuadPart;
-  stamp->index = static_cast<uint64_t>(basic.CreationTime.QuadPart);
-  // A file too big for memory is a read that fails, not an exception that
-  // would leave the caller's work half done.
-  try {
-    bytes->reserve(static_cast<std::size_t>(size.QuadPart));
-    char buffer[65536];
-    for (;;) {
-      DWORD got = 0;
-      if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) break;
-      if (got == 0) {
-        CloseHandle(file);
-        return System::FileRead::kOk;
-      }
-      bytes->append(buffer, got);
-    }
-  } catch (const std::exception&) {
-  }
-  CloseHandle(file);
-  bytes->clear();
-  bytes->shrink_to_fit();
-  return System::FileRead::kError;
-}
-
-bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
-  const DWORD old = GetFileAttributesA(path.c_str());
-  if (old != INVALID_FILE_ATTRIBUTES &&
-      (old & (kNotRegular | FILE_ATTRIBUTE_READONLY)) != 0) {
-    return false;
-  }
-  std::string temporary;
-  HANDLE file = CreateTemporary(path, &temporary);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  // A reserved name ("CON.cbr.12.tmp") opens a device, not a new file:
-  // nothing was created, so nothing is removed.
-  if (!IsDiskFile(file)) {
-    CloseHandle(file);
-    return false;
-  }
-  bool ok = WriteAll(file, bytes) && FlushFileBuffers(file);
-  ok = CloseHandle(file) && ok;
-  if (ok) {
-    ok = MoveFileExA(temporary.c_str(), path.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-  }
-  if (!ok) DeleteFileA(temporary.c_str());
-  return ok;
-}
-
 namespace {
 
 // The regular file opened for writing at its end; INVALID_HANDLE_VALUE for
@@ -306,14 +214,6 @@ class Win32OpenFile : public System::OpenFile {
 };
 
 }  // namespace
-
-bool WriteRegularFile(const std::string& path, const std::string& bytes,
-                      System::WriteMode mode) {
-  HANDLE file = OpenRegularForWriting(path, mode);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  const bool ok = WriteAll(file, bytes);
-  return CloseHandle(file) && ok;
-}
 
 std::unique_ptr<System::OpenFile> OpenForWriting(const std::string& path,
                                                  System::WriteMode mode) {

@@ -1,6 +1,7 @@
 #include "reports/cabrillo_file.h"
 
 #include "common/file_name.h"
+#include "common/station_fields.h"
 #include "platform/platform.h"
 #include "reports/cabrillo_text.h"
 
@@ -28,12 +29,26 @@ bool ReadInsertFile(System& system, std::string* bytes) {
   return true;
 }
 
-// A single-line header value after its tag. The address and the soapbox
-// are not made one line: in header form their line breaks are the
-// intended "\r\nADDRESS: " and "\r\nSOAPBOX: " ones.
-std::string Tagged(const char* tag, const std::string& value) {
-  return tag + CabrilloOneLine(value) + "\r\n";
+// A setting's header line. The address and the soapbox are not made one
+// line: in header form their line breaks are the intended "\r\nADDRESS: "
+// and "\r\nSOAPBOX: " ones.
+std::string HeaderLine(const StationField& field, const std::string& value) {
+  const std::string tag = std::string(field.headerTag) + ": ";
+  return tag + (field.multiLine ? value : CabrilloOneLine(value)) + "\r\n";
 }
+
+// The header's lines that carry no setting, each with the place it takes
+// before the settings' lines of that order and on.
+struct FixedLine {
+  int beforeOrder;
+  const char* line;
+};
+const FixedLine kFixedLines[] = {
+    {1, "START-OF-LOG: 3.0\r\n"},
+    {1, "CONTEST: ZMT CUP\r\n"},
+    {1, "CREATED-BY: Dorv \r\n"},
+    {6, "CATEGORY-OVERLAY:\r\n"},
+};
 
 }  // namespace
 
@@ -45,24 +60,14 @@ std::string CabrilloFileName(const ContestSettings& settings) {
 
 std::string FormatCabrilloHeader(const ContestSettings& s) {
   std::string header;
-  header += "START-OF-LOG: 3.0\r\n";
-  header += "CONTEST: ZMT CUP\r\n";
-  header += "CREATED-BY: Dorv \r\n";
-  header += Tagged("CALLSIGN: ", s.callsign);
-  header += Tagged("CATEGORY-OPERATOR: ", s.categoryOperator);
-  header += Tagged("CATEGORY-BAND: ", s.categoryBand);
-  header += Tagged("CATEGORY-MODE: ", s.categoryMode);
-  header += Tagged("CATEGORY-POWER: ", s.categoryPower);
-  header += "CATEGORY-OVERLAY:\r\n";
-  header += Tagged("CATEGORY-ASSISTED: ", s.categoryAssisted);
-  header += Tagged("CATEGORY-TRANSMITTER: ", s.categoryTransmitter);
-  header += Tagged("EMAIL: ", s.email);
-  header += Tagged("OPERATORS: ", s.operators);
-  header += Tagged("CLAIMED-SCORE: ", s.claimed);
-  header += Tagged("CLUB: ", s.club);
-  header += Tagged("NAME: ", s.name);
-  header += "ADDRESS: " + s.address + "\r\n";
-  header += "SOAPBOX: " + s.soapbox + "\r\n";
+  for (int order = 1; order <= static_cast<int>(kStationFieldCount); ++order) {
+    for (const FixedLine& fixed : kFixedLines) {
+      if (fixed.beforeOrder == order) header += fixed.line;
+    }
+    for (const StationField& field : kStationFields) {
+      if (field.headerOrder == order) header += HeaderLine(field, s.*field.value);
+    }
+  }
   return header;
 }
 

@@ -22,13 +22,12 @@ std::string UbnReport::FileNameFor(const std::string& ownCall) {
   return SafeFileNamePart(ownCall) + "-ubn.txt";
 }
 
-void UbnReport::Start(const std::string& nativeDirPrefix,
-                      const std::string& ownCall) {
+void UbnReport::Start(System& system, const std::string& ownCall) {
   // The previous run's report is closed before its name is opened again.
   file_.reset();
   // Never opens a folder, a FIFO or a device of the report's name.
-  file_ = CurrentSystem().OpenForWriting(nativeDirPrefix + FileNameFor(ownCall),
-                                         System::WriteMode::kTruncate);
+  file_ = system.OpenForWriting(FileNameFor(ownCall),
+                                System::WriteMode::kTruncate);
   if (file_ &&
       !file_->Append(ToTextModeBytes("ZMT CUP UBN file " + ownCall + "\n\n"))) {
     file_.reset();

@@ -31,9 +31,10 @@ std::string FormatCheckLine(const RefusedContact& contact, Refusal reason);
 // every line ends in CR LF on every platform.
 class UbnReport {
  public:
-  // Starts the report afresh: creates or empties the file and writes its
-  // title. When that fails, check lines are dropped until the next Start.
-  void Start(const std::string& nativeDirPrefix, const std::string& ownCall);
+  // Starts the report afresh through `system`: creates or empties the file
+  // and writes its title. When that fails, check lines are dropped until
+  // the next Start.
+  void Start(System& system, const std::string& ownCall);
 
   // Appends a check line; dropped before the first Start or when the report
   // could not be created.

@@ -28,8 +28,6 @@ class HistoryIndex {
   // right behind it) to the next comma or its end; empty without a comma.
   std::string MemberNumber(int64_t chunk) const;
 
-  std::size_t chunkCount() const { return starts_.size(); }
-
  private:
   const char* ChunkData(uint32_t chunk) const;
   uint32_t ChunkSize(uint32_t chunk) const;

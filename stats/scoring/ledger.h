@@ -69,11 +69,6 @@ class Ledger {
   // Whether a record on `band` has this ITU zone.
   bool HasZone(const std::string& band, int32_t ituZone) const;
 
-  // The tally's memory of the member test's answers, by call number, and
-  // the content they came from (0: none).
-  std::vector<int8_t> memberOfCall;
-  uint64_t memberOfCallSource = 0;
-
   // For the tally: every slot, stored or a gap, in ledger order.
   const std::vector<Keys>& keys() const { return keys_; }
   const std::deque<QsoRecord>& slots() const { return slots_; }

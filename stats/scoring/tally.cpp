@@ -80,7 +80,8 @@ void SortBandList(std::vector<std::string>* bands) {
 }
 
 Tally ComputeTally(Ledger* ledger, const OwnStation& own,
-                   const MemberTest& isMember, uint64_t answersSource) {
+                   const MemberTest& isMember, uint64_t answersSource,
+                   MemberAnswers* answers) {
   SortBandList(&ledger->bandList);
   constexpr uint32_t kNoRow = UINT32_MAX;
   std::vector<uint32_t> rowOfBand(ledger->bands().size(), kNoRow);
@@ -100,11 +101,13 @@ Tally ComputeTally(Ledger* ledger, const OwnStation& own,
   // Each call's answer, once known, while the content it came from stays.
   enum : int8_t { kUnknown = -1, kNo = 0, kYes = 1 };
   const bool sameAnswerPerCall = answersSource != 0;
-  std::vector<int8_t>& memberOfCall = ledger->memberOfCall;
-  if (ledger->memberOfCallSource != answersSource) {
+  MemberAnswers thisTallyOnly;
+  MemberAnswers& kept = answers != nullptr ? *answers : thisTallyOnly;
+  std::vector<int8_t>& memberOfCall = kept.ofCall;
+  if (kept.source != answersSource) {
     memberOfCall.assign(sameAnswerPerCall ? ledger->calls().size() : 0,
                         kUnknown);
-    ledger->memberOfCallSource = answersSource;
+    kept.source = answersSource;
   }
   if (sameAnswerPerCall) memberOfCall.resize(ledger->calls().size(), kUnknown);
   // The rows each member number was counted in: one bit per row while the

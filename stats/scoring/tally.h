@@ -45,6 +45,14 @@ struct OwnStation {
 // Tells whether a call sign is a club member (a fresh call-history lookup).
 using MemberTest = std::function<bool(const std::string& call)>;
 
+// The member test's answers kept from one tally to the next, by the
+// ledger's call number, and the call-history content they came from (0:
+// none). Kept beside the ledger it was made over and emptied with it.
+struct MemberAnswers {
+  std::vector<int8_t> ofCall;
+  uint64_t source = 0;
+};
+
 // Puts band texts in descending order of their copies padded with leading
 // zeros to 20 characters, so numeric bands come out largest first.
 void SortBandList(std::vector<std::string>* bands);
@@ -54,10 +62,11 @@ void SortBandList(std::vector<std::string>* bands);
 // count in no row. `isMember` is asked once per counted contact; but when
 // `answersSource` is not 0, the test's answer depends on the call alone for
 // as long as `answersSource` stays the same (it names the call-history
-// content read), and each call is asked once, its answer kept in the
-// ledger for the next tally.
+// content read), and each call is asked once, its answer kept in
+// `answers` (when given) for the next tally over the same ledger.
 Tally ComputeTally(Ledger* ledger, const OwnStation& own,
-                   const MemberTest& isMember, uint64_t answersSource = 0);
+                   const MemberTest& isMember, uint64_t answersSource = 0,
+                   MemberAnswers* answers = nullptr);
 
 // Signed 32-bit arithmetic that wraps on overflow instead of trapping.
 int32_t WrapToInt32(int64_t value);

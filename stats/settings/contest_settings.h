@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/dialog_values.h"
+#include "common/dialog_values.h"
+#include "platform/platform.h"
 
 namespace stats {
 
@@ -13,25 +14,10 @@ namespace stats {
 extern const char kSettingsPath[];
 extern const char kSettingsSection[];
 
-// The station details for the Cabrillo header. After a settings cycle
-// `address` and `soapbox` are in header form.
-struct ContestSettings {
-  std::string callsign;
-  std::string operators;
-  std::string name;
-  std::string address;
-  std::string email;
-  std::string club;
-  std::string soapbox;
-  std::string location;
-  std::string contest;
-  std::string claimed;
-  std::string categoryOperator;
-  std::string categoryBand;
-  std::string categoryMode;
-  std::string categoryPower;
-  std::string categoryAssisted;
-  std::string categoryTransmitter;
+// The station details for the Cabrillo header: the setup dialog's texts
+// (one per row of kStationFields) and the file's name. After a settings
+// cycle the multi-line ones (`address`, `soapbox`) are in header form.
+struct ContestSettings : SettingsDialogValues {
   // Names the Cabrillo file; derived from the reset's call sign only.
   std::string fileBaseName;
 };
@@ -42,17 +28,19 @@ struct ContestSettings {
 // pending QSO lines. Either way `address` and `soapbox` end in header form.
 // A failed save on OK is reported in one message box; the edits still
 // serve this run.
-void LoadAndEditSettings(const std::string& callSign, ContestSettings* settings,
+void LoadAndEditSettings(System& system, const std::string& callSign,
+                         ContestSettings* settings,
                          std::vector<std::string>* cabrilloLines);
 
 // Writes the claimed score (as the results text gives it) into the
 // settings file, changing nothing else there. False when it could not be
 // written; the file is then as it was.
-bool SaveClaimed(const std::string& claimed);
+bool SaveClaimed(System& system, const std::string& claimed);
 
 // The two halves of the cycle, apart for tests: the values the dialog opens
 // with, and what OK makes of the values it hands back.
-void LoadSettings(const std::string& callSign, ContestSettings* settings);
+void LoadSettings(System& system, const std::string& callSign,
+                  ContestSettings* settings);
 SettingsDialogValues ToDialogValues(const ContestSettings& settings);
 void TakeDialogValues(const SettingsDialogValues& values,
                       ContestSettings* settings);

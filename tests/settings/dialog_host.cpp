@@ -21,7 +21,7 @@
 #include "plugin.h"
 #include "scoring_run.h"
 #include "screenshot.h"
-#include "settings/settings_dialog_ids.h"
+#include "common/settings_dialog_ids.h"
 
 using namespace settings_test;
 

@@ -6,7 +6,7 @@
 
 #include "checks.h"
 #include "dialog_driver.h"
-#include "settings/settings_dialog_ids.h"
+#include "common/settings_dialog_ids.h"
 
 namespace settings_test {
 namespace {

@@ -26,8 +26,8 @@ TEST(TrelkButtons, SsbThenCwSwitchTheHostAndHandItTheFocus) {
     const char* macros;  // the whole log after the press
   };
   const Press presses[] = {
-      {"SSB", IDC_COMMAND3, "<MODE:CW>\n<MODE:SSB>\n"},
-      {"CW", IDC_COMMAND1, "<MODE:CW>\n<MODE:SSB>\n<MODE:CW>\n"},
+      {"SSB", IDC_SSB_BUTTON, "<MODE:CW>\n<MODE:SSB>\n"},
+      {"CW", IDC_CW_BUTTON, "<MODE:CW>\n<MODE:SSB>\n<MODE:CW>\n"},
   };
   for (const Press& press : presses) {
     SCOPED_TRACE(press.name);
@@ -67,8 +67,8 @@ TEST(TrelkButtons, FocusGoesOnlyToAWindowOfTheHostsClass) {
     ASSERT_TRUE(BringToFront(form));
     // Trelk handles one press after the other, so when the second macro
     // arrives the first press has done all it does.
-    PostMessageA(trelk.Button(IDC_COMMAND3), BM_CLICK, 0, 0);
-    PostMessageA(trelk.Button(IDC_COMMAND1), BM_CLICK, 0, 0);
+    PostMessageA(trelk.Button(IDC_SSB_BUTTON), BM_CLICK, 0, 0);
+    PostMessageA(trelk.Button(IDC_CW_BUTTON), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitUntil([&] {
       return host.Macros() == "<MODE:CW>\n<MODE:SSB>\n<MODE:CW>\n";
     })) << host.Macros();

@@ -52,7 +52,7 @@ TEST_F(TrelkHostGone, PressAfterTheHostVanishedNeitherCrashesNorHangs) {
   // The host dies between two ticks; the press comes before the next tick
   // (a timer message waits behind posted ones), so its call fails.
   host_.process().Terminate();
-  PostMessageA(trelk_.Button(IDC_COMMAND3), BM_CLICK, 0, 0);
+  PostMessageA(trelk_.Button(IDC_SSB_BUTTON), BM_CLICK, 0, 0);
   EXPECT_TRUE(EndsWithoutMessage());
   EXPECT_EQ(trelk_.process().ExitCode(), 0u);
   EXPECT_EQ(host_.Macros(), "<MODE:CW>\n");

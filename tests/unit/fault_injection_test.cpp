@@ -18,7 +18,7 @@
 
 #include "frame/module_state.h"
 #include "settings/contest_settings.h"
-#include "settings/profile_text.h"
+#include "platform/profile_text.h"
 #include "stats_plugin.h"
 #include "test_support.h"
 
@@ -405,7 +405,9 @@ TEST_F(FaultInjectionTest, ConcurrentWritersLeaveTheFileWhole) {
     if (pid == 0) {
       bool saved = true;
       for (int round = 0; round < kRounds; ++round) {
-        saved = SaveClaimed(std::to_string(1000 * (w + 1) + round)) && saved;
+        saved = SaveClaimed(CurrentSystem(),
+                            std::to_string(1000 * (w + 1) + round)) &&
+                saved;
       }
       _exit(saved ? 0 : 1);
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,16 @@ TEST(PlatformFilesTest, ReplaceKeepsThePermissions) {
   EXPECT_EQ(0640u, st.st_mode & 07777);
 }
 
-TEST(PlatformFilesTest, WriteRegularFileNeverOpensAnythingElse) {
+// Writes `bytes` through a file opened for writing; false when it could not
+// be opened or the bytes could not all be written.
+bool WriteThroughOpenFile(const std::string& path, const std::string& bytes,
+                          System::WriteMode mode) {
+  std::unique_ptr<System::OpenFile> file =
+      CurrentSystem().OpenForWriting(path, mode);
+  return file != nullptr && file->Append(bytes);
+}
+
+TEST(PlatformFilesTest, OpenForWritingNeverOpensAnythingElse) {
   struct Case {
     const char* name;
     std::function<void(const ScratchDir&)> setUp;
@@ -127,25 +137,24 @@ TEST(PlatformFilesTest, WriteRegularFileNeverOpensAnythingElse) {
       SCOPED_TRACE(c.name);
       ScratchDir dir;
       c.setUp(dir);
-      EXPECT_FALSE(CurrentSystem().WriteRegularFile("r.txt", kNew, mode));
+      EXPECT_EQ(nullptr, CurrentSystem().OpenForWriting("r.txt", mode));
       EXPECT_EQ(c.kind, dir.KindOf("r.txt"));
     }
   }
 }
 
-TEST(PlatformFilesTest, WriteRegularFileTruncatesOrAppends) {
+TEST(PlatformFilesTest, OpenForWritingTruncatesOrAppends) {
   ScratchDir dir;
-  System& system = CurrentSystem();
   EXPECT_TRUE(
-      system.WriteRegularFile("r.txt", "a\r\n", System::WriteMode::kAppend));
+      WriteThroughOpenFile("r.txt", "a\r\n", System::WriteMode::kAppend));
   EXPECT_TRUE(
-      system.WriteRegularFile("r.txt", "b\r\n", System::WriteMode::kAppend));
+      WriteThroughOpenFile("r.txt", "b\r\n", System::WriteMode::kAppend));
   EXPECT_EQ("a\r\nb\r\n", dir.Read("r.txt"));
   EXPECT_TRUE(
-      system.WriteRegularFile("r.txt", "c\r\n", System::WriteMode::kTruncate));
+      WriteThroughOpenFile("r.txt", "c\r\n", System::WriteMode::kTruncate));
   EXPECT_EQ("c\r\n", dir.Read("r.txt"));
-  EXPECT_FALSE(system.WriteRegularFile("nowhere/r.txt", "c",
-                                       System::WriteMode::kTruncate));
+  EXPECT_FALSE(WriteThroughOpenFile("nowhere/r.txt", "c",
+                                    System::WriteMode::kTruncate));
 }
 
 TEST(PlatformFilesTest, CreateEmptyFileOnlyWhereNothingIs) {

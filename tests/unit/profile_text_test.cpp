@@ -1,4 +1,4 @@
-#include "settings/profile_text.h"
+#include "platform/profile_text.h"
 
 #include <gtest/gtest.h>
 

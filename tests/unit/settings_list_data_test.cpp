@@ -16,7 +16,7 @@ namespace {
 std::string ResourceScript() {
   std::string here = __FILE__;
   here = here.substr(0, here.find_last_of('/'));
-  std::ifstream in(here + "/../../stats/settings/settings_dialog.rc");
+  std::ifstream in(here + "/../../stats/platform/settings_dialog.rc");
   return std::string(std::istreambuf_iterator<char>(in),
                      std::istreambuf_iterator<char>());
 }

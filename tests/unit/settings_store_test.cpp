@@ -22,7 +22,7 @@ class SettingsStoreTest : public ::testing::Test {
   std::vector<std::string> lines_{"QSO: pending\r\n"};
 
   void Run(const std::string& callSign) {
-    LoadAndEditSettings(callSign, &settings_, &lines_);
+    LoadAndEditSettings(CurrentSystem(), callSign, &settings_, &lines_);
   }
 };
 

@@ -54,12 +54,6 @@ bool RecordingSystem::ReplaceFileContents(const std::string& nativePath,
   return real_->ReplaceFileContents(nativePath, bytes);
 }
 
-bool RecordingSystem::WriteRegularFile(const std::string& nativePath,
-                                       const std::string& bytes,
-                                       WriteMode mode) {
-  return real_->WriteRegularFile(nativePath, bytes, mode);
-}
-
 std::unique_ptr<System::OpenFile> RecordingSystem::OpenForWriting(
     const std::string& nativePath, WriteMode mode) {
   return real_->OpenForWriting(nativePath, mode);

@@ -29,8 +29,6 @@ class RecordingSystem : public System {
                           const std::vector<ProfileValue>& values) override;
   bool ReplaceFileContents(const std::string& nativePath,
                            const std::string& bytes) override;
-  bool WriteRegularFile(const std::string& nativePath, const std::string& bytes,
-                        WriteMode mode) override;
   bool CreateEmptyFile(const std::string& nativePath) override;
   std::unique_ptr<OpenFile> OpenForWriting(const std::string& nativePath,
                                            WriteMode mode) override;

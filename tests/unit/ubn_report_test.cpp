@@ -61,7 +61,7 @@ TEST(UbnReportTest, CheckLines) {
 TEST(UbnReportTest, FileHasTitleThenCheckLinesWithCrLf) {
   ScratchDir dir;
   UbnReport report;
-  report.Start("", "QQ1ABC");
+  report.Start(CurrentSystem(), "QQ1ABC");
   EXPECT_EQ("ZMT CUP UBN file QQ1ABC\r\n\r\n", dir.Read("QQ1ABC-ubn.txt"));
   report.Append(Refused(), Refusal::kNoContestMode);
   RefusedContact second = Refused();
@@ -77,17 +77,17 @@ TEST(UbnReportTest, FileHasTitleThenCheckLinesWithCrLf) {
       dir.Read("QQ1ABC-ubn.txt"));
 
   // A new run starts the report afresh.
-  report.Start("", "QQ1ABC");
+  report.Start(CurrentSystem(), "QQ1ABC");
   EXPECT_EQ("ZMT CUP UBN file QQ1ABC\r\n\r\n", dir.Read("QQ1ABC-ubn.txt"));
 }
 
 TEST(UbnReportTest, NamesAreSafeTitlesKeepTheCall) {
   ScratchDir dir;
   UbnReport report;
-  report.Start("", "QQ1ABC/P");
+  report.Start(CurrentSystem(), "QQ1ABC/P");
   EXPECT_EQ("ZMT CUP UBN file QQ1ABC/P\r\n\r\n",
             dir.Read("QQ1ABC_P-ubn.txt"));
-  report.Start("", "");
+  report.Start(CurrentSystem(), "");
   EXPECT_EQ("ZMT CUP UBN file \r\n\r\n", dir.Read("-ubn.txt"));
   EXPECT_EQ("_.._x_y_-ubn.txt", UbnReport::FileNameFor("\\..\\x:y*"));
   EXPECT_EQ("a_b_c_d_e_f_-ubn.txt", UbnReport::FileNameFor("a?b\"c<d>e|f\t"));
@@ -97,10 +97,12 @@ TEST(UbnReportTest, LinesBeforeAnyReportOrAfterAFailedOneAreDropped) {
   ScratchDir dir;
   UbnReport report;
   report.Append(Refused(), Refusal::kNoContestMode);  // nothing to write to
-  report.Start("no-such-folder/", "QQ1ABC");
+  // A folder of the report's name: the report cannot be created.
+  dir.MakeFolder("QQ1ABC-ubn.txt");
+  report.Start(CurrentSystem(), "QQ1ABC");
   report.Append(Refused(), Refusal::kNoContestMode);
-  EXPECT_FALSE(dir.Exists("no-such-folder"));
-  EXPECT_FALSE(dir.Exists("QQ1ABC-ubn.txt"));
+  EXPECT_EQ("folder", dir.KindOf("QQ1ABC-ubn.txt"));
+  EXPECT_EQ(std::vector<std::string>{"QQ1ABC-ubn.txt"}, dir.List());
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 namespace zmtcup {
 namespace model {
 
-// The mapping of a record kept in a map, field by field; the texts and
-// rules are the same as the fast mapping's (MappingRules, FieldFault).
+// The mapping of a record kept in a map, field by field; the texts and the
+// rules for each value are the fast mapping's own (contact_mapping.h,
+// logger_names.h, ole_days.h).
 bool MapRecord(const AdifFields& record, const MappingRules& rules,
                Contact* contact, FieldFault* fault,
                std::vector<FieldFault>* warnings = nullptr);
@@ -22,9 +23,6 @@ bool MappingReads(const std::string& field, const MappingRules& rules);
 std::string FieldWithControlCharacter(const AdifFields& record,
                                       const MappingRules& rules,
                                       unsigned char* byte);
-int ControlCharacterIn(const std::string& text);
-bool ParseFrequencyHz(const std::string& mhz, uint32_t* hz);
-bool ParseZone(const std::string& text, int32_t* zone);
 
 }  // namespace model
 }  // namespace zmtcup

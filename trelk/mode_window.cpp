@@ -1,15 +1,15 @@
-// Form1's behaviour: the start-up, the two buttons and the timer.
-#include "form1.h"
+// The mode window's behaviour: the start-up, the two buttons and the timer.
+#include "mode_window.h"
 
 #include "instance_semaphore.h"
-#include "module1.h"
+#include "host_window.h"
 
 namespace trelk {
 
 constexpr char kHostMissingText[] = "Dorv2 is not loaded";
 constexpr char kHostMissingCaption[] = "Trelk";
 
-bool Form1::Load(HINSTANCE instance) {
+bool ModeWindow::Load(HINSTANCE instance) {
   hostConnected_ = true;
   // Until the window shows, a failing step is noted and the next one runs;
   // only a missing host and a second copy end the program.
@@ -28,11 +28,11 @@ bool Form1::Load(HINSTANCE instance) {
   return true;
 }
 
-void Form1::Command1Click() { SwitchHostMode(kCwMacro); }
+void ModeWindow::CwButtonClicked() { SwitchHostMode(kCwMacro); }
 
-void Form1::Command3Click() { SwitchHostMode(kSsbMacro); }
+void ModeWindow::SsbButtonClicked() { SwitchHostMode(kSsbMacro); }
 
-void Form1::SwitchHostMode(const wchar_t* macro) {
+void ModeWindow::SwitchHostMode(const wchar_t* macro) {
   if (!hostConnected_) return;
   // A host that went away since the last tick makes the call fail; that is
   // left to the next tick, which ends the program.
@@ -40,7 +40,7 @@ void Form1::SwitchHostMode(const wchar_t* macro) {
   if (hostWindow_ != nullptr) SetForegroundWindow(hostWindow_);
 }
 
-void Form1::Timer1Timer() {
+void ModeWindow::WatchHost() {
   hostConnected_ = true;
   if (FAILED(hostApp_.Bind())) {
     hostConnected_ = false;
@@ -48,6 +48,6 @@ void Form1::Timer1Timer() {
   }
 }
 
-void Form1::EndProgram() { ExitProcess(0); }
+void ModeWindow::EndProgram() { ExitProcess(0); }
 
 }  // namespace trelk

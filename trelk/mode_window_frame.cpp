@@ -1,19 +1,19 @@
-// Form1's window: class, size, buttons and painting.
+// The mode window's frame: class, size, buttons and painting.
 #include "command_button.h"
-#include "form1.h"
-#include "form1_layout.h"
+#include "mode_window.h"
+#include "mode_window_layout.h"
 #include "resource.h"
 
 namespace trelk {
 namespace {
 
-constexpr DWORD kForm1Style =
+constexpr DWORD kModeWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-bool RegisterForm1Class(HINSTANCE instance, HBRUSH background,
+bool RegisterModeWindowClass(HINSTANCE instance, HBRUSH background,
                         WNDPROC windowProc) {
   WNDCLASSEXA windowClass = {};
-  if (GetClassInfoExA(instance, kForm1ClassName, &windowClass)) return true;
+  if (GetClassInfoExA(instance, kModeWindowClassName, &windowClass)) return true;
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = windowProc;
   windowClass.hInstance = instance;
@@ -24,13 +24,13 @@ bool RegisterForm1Class(HINSTANCE instance, HBRUSH background,
                  LR_DEFAULTCOLOR));
   windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
   windowClass.hbrBackground = background;
-  windowClass.lpszClassName = kForm1ClassName;
+  windowClass.lpszClassName = kModeWindowClassName;
   return RegisterClassExA(&windowClass) != 0;
 }
 
 }  // namespace
 
-Form1::~Form1() {
+ModeWindow::~ModeWindow() {
   if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
   if (buttonFont_ != nullptr) DeleteObject(buttonFont_);
   if (buttonBrush_ != nullptr) DeleteObject(buttonBrush_);
@@ -38,15 +38,15 @@ Form1::~Form1() {
   // keeps its background brush.
 }
 
-bool Form1::Create(HINSTANCE instance) {
-  static const HBRUSH formBackground = CreateSolidBrush(kForm1BackColor);
+bool ModeWindow::Create(HINSTANCE instance) {
+  static const HBRUSH formBackground = CreateSolidBrush(kBackColor);
   backBrush_ = formBackground;
-  if (!RegisterForm1Class(instance, backBrush_, WindowProc)) return false;
+  if (!RegisterModeWindowClass(instance, backBrush_, WindowProc)) return false;
 
-  RECT frame = {0, 0, TwipsToPixels(kForm1ClientWidthTwips),
-                TwipsToPixels(kForm1ClientHeightTwips)};
-  AdjustWindowRectEx(&frame, kForm1Style, FALSE, 0);
-  window_ = CreateWindowExA(0, kForm1ClassName, kForm1Caption, kForm1Style,
+  RECT frame = {0, 0, TwipsToPixels(kClientWidthTwips),
+                TwipsToPixels(kClientHeightTwips)};
+  AdjustWindowRectEx(&frame, kModeWindowStyle, FALSE, 0);
+  window_ = CreateWindowExA(0, kModeWindowClassName, kModeWindowCaption, kModeWindowStyle,
                             CW_USEDEFAULT, CW_USEDEFAULT,
                             frame.right - frame.left, frame.bottom - frame.top,
                             nullptr, nullptr, instance, this);
@@ -55,33 +55,33 @@ bool Form1::Create(HINSTANCE instance) {
   buttonFont_ = CreateButtonFont();
   buttonBrush_ = CreateSolidBrush(kButtonBackColor);
   // Creation order is the tab order.
-  command1_ = CreateCommandButton(window_, IDC_COMMAND1, kCommand1Caption,
-                                  kCommand1Twips.left, kCommand1Twips.top,
-                                  kCommand1Twips.width, kCommand1Twips.height,
+  cwButton_ = CreateCommandButton(window_, IDC_CW_BUTTON, kCwButtonCaption,
+                                  kCwButtonTwips.left, kCwButtonTwips.top,
+                                  kCwButtonTwips.width, kCwButtonTwips.height,
                                   buttonFont_);
-  command3_ = CreateCommandButton(window_, IDC_COMMAND3, kCommand3Caption,
-                                  kCommand3Twips.left, kCommand3Twips.top,
-                                  kCommand3Twips.width, kCommand3Twips.height,
+  ssbButton_ = CreateCommandButton(window_, IDC_SSB_BUTTON, kSsbButtonCaption,
+                                  kSsbButtonTwips.left, kSsbButtonTwips.top,
+                                  kSsbButtonTwips.width, kSsbButtonTwips.height,
                                   buttonFont_);
-  return command1_ != nullptr && command3_ != nullptr;
+  return cwButton_ != nullptr && ssbButton_ != nullptr;
 }
 
-void Form1::Show(int showCommand) {
+void ModeWindow::Show(int showCommand) {
   ShowWindow(window_, showCommand);
   UpdateWindow(window_);
-  SetTimer(window_, IDT_TIMER1, kTimer1IntervalMs, nullptr);
+  SetTimer(window_, IDT_HOST_WATCH, kHostWatchIntervalMs, nullptr);
 }
 
-void Form1::RememberOrRestoreFocus(WPARAM activation) {
+void ModeWindow::RememberOrRestoreFocus(WPARAM activation) {
   if (LOWORD(activation) == WA_INACTIVE) {
     HWND focus = GetFocus();
     if (focus != nullptr && IsChild(window_, focus)) lastFocus_ = focus;
     return;
   }
-  SetFocus(lastFocus_ != nullptr ? lastFocus_ : command1_);
+  SetFocus(lastFocus_ != nullptr ? lastFocus_ : cwButton_);
 }
 
-LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam,
+LRESULT CALLBACK ModeWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
                                    LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
@@ -89,28 +89,28 @@ LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam,
                       reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
   auto* form =
-      reinterpret_cast<Form1*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+      reinterpret_cast<ModeWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (form == nullptr || form->window_ != window) {
     return DefWindowProcA(window, message, wParam, lParam);
   }
   return form->HandleMessage(message, wParam, lParam);
 }
 
-LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ModeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_COMMAND1) {
-        Command1Click();
+      if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_CW_BUTTON) {
+        CwButtonClicked();
         return 0;
       }
-      if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_COMMAND3) {
-        Command3Click();
+      if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_SSB_BUTTON) {
+        SsbButtonClicked();
         return 0;
       }
       break;
     case WM_TIMER:
-      if (wParam == IDT_TIMER1) {
-        Timer1Timer();
+      if (wParam == IDT_HOST_WATCH) {
+        WatchHost();
         return 0;
       }
       break;

@@ -1,4 +1,4 @@
-#include "module1.h"
+#include "host_window.h"
 
 #include <cstring>
 

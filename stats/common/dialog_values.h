@@ -1,5 +1,5 @@
-#ifndef STATS_SETTINGS_DIALOG_VALUES_H_
-#define STATS_SETTINGS_DIALOG_VALUES_H_
+#ifndef STATS_COMMON_DIALOG_VALUES_H_
+#define STATS_COMMON_DIALOG_VALUES_H_
 
 #include <string>
 
@@ -28,4 +28,4 @@ struct SettingsDialogValues {
 
 }  // namespace stats
 
-#endif  // STATS_SETTINGS_DIALOG_VALUES_H_
+#endif  // STATS_COMMON_DIALOG_VALUES_H_

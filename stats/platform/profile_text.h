@@ -1,5 +1,5 @@
-#ifndef STATS_SETTINGS_PROFILE_TEXT_H_
-#define STATS_SETTINGS_PROFILE_TEXT_H_
+#ifndef STATS_PLATFORM_PROFILE_TEXT_H_
+#define STATS_PLATFORM_PROFILE_TEXT_H_
 
 #include <string>
 #include <vector>
@@ -67,4 +67,4 @@ class ProfileText {
 
 }  // namespace stats
 
-#endif  // STATS_SETTINGS_PROFILE_TEXT_H_
+#endif  // STATS_PLATFORM_PROFILE_TEXT_H_

@@ -1,5 +1,5 @@
-// Module1: which class names are the host logger's.
-#include "module1.h"
+// Which class names are the host logger's.
+#include "host_window.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -29,14 +29,14 @@ const ClassCase kClassCases[] = {
     {"empty", "", false},
 };
 
-TEST(Module1, HostClassIsTheEighteenCharacterPrefix) {
+TEST(HostWindow, HostClassIsTheEighteenCharacterPrefix) {
   for (const ClassCase& row : kClassCases) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(IsHostWindowClass(row.className.c_str()), row.isHost);
   }
 }
 
-TEST(Module1, FindsATopLevelWindowOnlyByTheHostsClass) {
+TEST(HostWindow, FindsATopLevelWindowOnlyByTheHostsClass) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   for (const ClassCase& row : kClassCases) {
     if (row.className.empty()) continue;

@@ -1,7 +1,7 @@
-// Form1: Trelk's one window with the CW (Command1) and SSB (Command3)
-// buttons and Timer1, which watches that the host logger is still there.
-#ifndef TRELK_FORM1_H
-#define TRELK_FORM1_H
+// Trelk's one window: the CW and SSB buttons that switch the host logger's
+// mode, and the host watch timer, which ends Trelk once the host is gone.
+#ifndef TRELK_MODE_WINDOW_H
+#define TRELK_MODE_WINDOW_H
 
 #include <windows.h>
 
@@ -9,16 +9,18 @@
 
 namespace trelk {
 
-constexpr char kForm1ClassName[] = "TrelkForm1";
+// The window class keeps the name it was first registered under: other
+// programs may look for the window by it.
+constexpr char kModeWindowClassName[] = "TrelkForm1";
 constexpr wchar_t kCwMacro[] = L"<MODE:CW>";
 constexpr wchar_t kSsbMacro[] = L"<MODE:SSB>";
 
-class Form1 {
+class ModeWindow {
  public:
-  Form1() = default;
-  Form1(const Form1&) = delete;
-  Form1& operator=(const Form1&) = delete;
-  ~Form1();
+  ModeWindow() = default;
+  ModeWindow(const ModeWindow&) = delete;
+  ModeWindow& operator=(const ModeWindow&) = delete;
+  ~ModeWindow();
 
   // The start-up: binds to the host (or says it is not loaded), claims the
   // single running copy, creates the hidden window, finds the host window,
@@ -30,7 +32,7 @@ class Form1 {
   // refuses. Load calls it; the layout tests call it alone.
   bool Create(HINSTANCE instance);
 
-  // Shows the window and starts Timer1.
+  // Shows the window and starts the host watch timer.
   void Show(int showCommand);
 
   HWND window() const { return window_; }
@@ -39,10 +41,10 @@ class Form1 {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void Command1Click();
-  void Command3Click();
+  void CwButtonClicked();
+  void SsbButtonClicked();
   void SwitchHostMode(const wchar_t* macro);
-  void Timer1Timer();
+  void WatchHost();
   void RememberOrRestoreFocus(WPARAM activation);
 
   // Stops the process at once, so that no further event of the window runs;
@@ -55,8 +57,8 @@ class Form1 {
   HWND hostWindow_ = nullptr;
 
   HWND window_ = nullptr;
-  HWND command1_ = nullptr;
-  HWND command3_ = nullptr;
+  HWND cwButton_ = nullptr;
+  HWND ssbButton_ = nullptr;
   HWND lastFocus_ = nullptr;
   HFONT buttonFont_ = nullptr;
   HBRUSH backBrush_ = nullptr;
@@ -65,4 +67,4 @@ class Form1 {
 
 }  // namespace trelk
 
-#endif  // TRELK_FORM1_H
+#endif  // TRELK_MODE_WINDOW_H

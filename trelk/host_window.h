@@ -1,7 +1,7 @@
 // Finding the host logger's main window by the class name its framework
 // gives it.
-#ifndef TRELK_MODULE1_H
-#define TRELK_MODULE1_H
+#ifndef TRELK_HOST_WINDOW_H
+#define TRELK_HOST_WINDOW_H
 
 #include <windows.h>
 
@@ -22,4 +22,4 @@ HWND FindHostWindow();
 
 }  // namespace trelk
 
-#endif  // TRELK_MODULE1_H
+#endif  // TRELK_HOST_WINDOW_H

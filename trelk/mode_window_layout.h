@@ -1,7 +1,7 @@
-// The look of Form1: sizes were laid out in twips and are placed here in
+// The look of the mode window: sizes were laid out in twips and are placed here in
 // pixels of a 96 dpi screen, where a pixel is 15 twips.
-#ifndef TRELK_FORM1_LAYOUT_H
-#define TRELK_FORM1_LAYOUT_H
+#ifndef TRELK_MODE_WINDOW_LAYOUT_H
+#define TRELK_MODE_WINDOW_LAYOUT_H
 
 #include <windows.h>
 
@@ -21,15 +21,15 @@ struct TwipRect {
   int height;
 };
 
-constexpr char kForm1Caption[] = "ZMT CUP ";
-constexpr int kForm1ClientWidthTwips = 2490;
-constexpr int kForm1ClientHeightTwips = 600;
-constexpr COLORREF kForm1BackColor = RGB(192, 192, 192);
+constexpr char kModeWindowCaption[] = "ZMT CUP ";
+constexpr int kClientWidthTwips = 2490;
+constexpr int kClientHeightTwips = 600;
+constexpr COLORREF kBackColor = RGB(192, 192, 192);
 
-constexpr char kCommand1Caption[] = "CW";
-constexpr TwipRect kCommand1Twips = {360, 120, 732, 372};
-constexpr char kCommand3Caption[] = "SSB";
-constexpr TwipRect kCommand3Twips = {1440, 120, 732, 372};
+constexpr char kCwButtonCaption[] = "CW";
+constexpr TwipRect kCwButtonTwips = {360, 120, 732, 372};
+constexpr char kSsbButtonCaption[] = "SSB";
+constexpr TwipRect kSsbButtonTwips = {1440, 120, 732, 372};
 
 constexpr COLORREF kButtonBackColor = RGB(224, 224, 224);
 constexpr char kButtonFontFace[] = "Verdana";
@@ -38,8 +38,8 @@ constexpr int kButtonFontCentiPoints = 825;
 constexpr int kButtonFontWeight = FW_BOLD;
 constexpr BYTE kButtonFontCharSet = RUSSIAN_CHARSET;
 
-constexpr UINT kTimer1IntervalMs = 500;
+constexpr UINT kHostWatchIntervalMs = 500;
 
 }  // namespace trelk
 
-#endif  // TRELK_FORM1_LAYOUT_H
+#endif  // TRELK_MODE_WINDOW_LAYOUT_H

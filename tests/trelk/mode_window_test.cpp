@@ -1,6 +1,6 @@
-// Form1 built in the test's own process, where its fonts and pixels can be
+// The mode window built in the test's own process, where its fonts and pixels can be
 // read: the layout, the fonts, the tab order and the colours.
-#include "form1.h"
+#include "mode_window.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -12,7 +12,7 @@
 namespace trelk {
 namespace {
 
-class Form1Layout : public ::testing::Test {
+class ModeWindowLayout : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(form_.Create(GetModuleHandleA(nullptr)));
@@ -26,7 +26,7 @@ class Form1Layout : public ::testing::Test {
     return rect;
   }
 
-  Form1 form_;
+  ModeWindow form_;
 };
 
 std::string TextOf(HWND window) {
@@ -35,7 +35,7 @@ std::string TextOf(HWND window) {
   return text;
 }
 
-TEST_F(Form1Layout, CaptionAndClientAreaAt15TwipsAPixel) {
+TEST_F(ModeWindowLayout, CaptionAndClientAreaAt15TwipsAPixel) {
   EXPECT_EQ(TextOf(form_.window()), "ZMT CUP ");
   RECT client;
   GetClientRect(form_.window(), &client);
@@ -44,7 +44,7 @@ TEST_F(Form1Layout, CaptionAndClientAreaAt15TwipsAPixel) {
   EXPECT_FALSE(IsWindowVisible(form_.window()));
 }
 
-TEST_F(Form1Layout, ButtonsSitWhereTheTwipTablePutsThem) {
+TEST_F(ModeWindowLayout, ButtonsSitWhereTheTwipTablePutsThem) {
   struct Row {
     const char* name;
     int id;
@@ -53,8 +53,8 @@ TEST_F(Form1Layout, ButtonsSitWhereTheTwipTablePutsThem) {
     RECT pixels;
   };
   const Row rows[] = {
-      {"Command1", IDC_COMMAND1, "CW", {24, 8, 24 + 49, 8 + 25}},
-      {"Command3", IDC_COMMAND3, "SSB", {96, 8, 96 + 49, 8 + 25}},
+      {"CW button", IDC_CW_BUTTON, "CW", {24, 8, 24 + 49, 8 + 25}},
+      {"SSB button", IDC_SSB_BUTTON, "SSB", {96, 8, 96 + 49, 8 + 25}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -79,15 +79,15 @@ TEST_F(Form1Layout, ButtonsSitWhereTheTwipTablePutsThem) {
   }
 }
 
-TEST_F(Form1Layout, TabGoesFromCwToSsb) {
-  HWND command1 = GetDlgItem(form_.window(), IDC_COMMAND1);
-  HWND command3 = GetDlgItem(form_.window(), IDC_COMMAND3);
+TEST_F(ModeWindowLayout, TabGoesFromCwToSsb) {
+  HWND command1 = GetDlgItem(form_.window(), IDC_CW_BUTTON);
+  HWND command3 = GetDlgItem(form_.window(), IDC_SSB_BUTTON);
   EXPECT_EQ(GetWindow(form_.window(), GW_CHILD), command1);
   EXPECT_EQ(GetNextDlgTabItem(form_.window(), command1, FALSE), command3);
   EXPECT_EQ(GetNextDlgTabItem(form_.window(), command3, FALSE), command1);
 }
 
-TEST_F(Form1Layout, PaintsGreyFormAndLighterButtonFaces) {
+TEST_F(ModeWindowLayout, PaintsGreyFormAndLighterButtonFaces) {
   ShowWindow(form_.window(), SW_SHOWNOACTIVATE);
   RedrawWindow(form_.window(), nullptr, nullptr,
                RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -122,7 +122,7 @@ TEST_F(Form1Layout, PaintsGreyFormAndLighterButtonFaces) {
   ReleaseDC(form_.window(), dc);
 }
 
-TEST_F(Form1Layout, ClassCarriesTheIcon) {
+TEST_F(ModeWindowLayout, ClassCarriesTheIcon) {
   EXPECT_NE(GetClassLongPtrA(form_.window(), GCLP_HICON), 0);
 }
 
