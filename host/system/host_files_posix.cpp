@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "system/host_system.h"
+#include "system/temporary_name.h"
 
 namespace zmtcup {
 
@@ -93,7 +94,7 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes,
     }
   }
   const std::string temporary =
-      target + "." + std::to_string(getpid()) + ".tmp";
+      TemporaryNameBeside(target, static_cast<uint64_t>(getpid()));
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
   int fd = open(temporary.c_str(), flags, 0666);
   // One left by an earlier process of the same id that did not end well.

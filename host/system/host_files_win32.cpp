@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "system/host_system.h"
+#include "system/temporary_name.h"
 
 namespace zmtcup {
 namespace {
@@ -172,7 +173,7 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes,
     }
   }
   const std::string temporary =
-      path + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
+      TemporaryNameBeside(path, GetCurrentProcessId());
   HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr,
                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {

@@ -43,7 +43,8 @@ bool MakeFolder(const std::string& path, std::string* error);
 bool MakeTemporaryFile(std::string* path, std::string* error);
 
 // Writes `bytes` as the file `path`, whole or not at all: into
-// "<path>.<process id>.tmp" beside it, flushed to the disk, then renamed
+// "<path>.<process id>.tmp" beside it (cut to the longest name the file
+// system takes, see temporary_name.h), flushed to the disk, then renamed
 // over `path` (an existing file keeps its permissions; a link is followed).
 // On failure the temporary file is removed and what was at `path` stays
 // as it was. A folder, a FIFO, a device or a read-only file at `path` is
@@ -76,6 +77,12 @@ bool WriteText(std::FILE* stream, const std::string& utf8, std::string* error);
 // written (a full disk, a closed pipe).
 bool WriteBytes(std::FILE* stream, const std::string& bytes,
                 std::string* error);
+
+// Puts the null device in place of each of standard input, output and
+// error that is closed, opened the wrong way round (input for writing,
+// output for reading): no file the run opens takes its place, and reading
+// or writing it fails as it would have.
+void OccupyClosedStandardStreams();
 
 // Standard input, output and error then carry bytes unchanged (the Windows
 // C runtime would otherwise turn each LF into CR LF and back).
