@@ -1,0 +1,134 @@
+#include "committee/output_folder.h"
+
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "system/host_system.h"
+#include "system/temporary_name.h"
+
+namespace zmtcup {
+namespace report {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Makes `folder` and the folders above it that are missing.
+bool MakeFolders(const std::string& folder, std::string* error) {
+  std::string reason;
+  if (MakeFolder(folder, &reason)) return true;
+  const std::size_t end = folder.find_last_not_of("/\\");
+  const std::size_t slash =
+      end == std::string::npos ? end : folder.find_last_of("/\\", end);
+  std::string ignored;
+  if (slash == std::string::npos || slash == 0 ||
+      !MakeFolders(folder.substr(0, slash), &ignored) ||
+      !MakeFolder(folder, &reason)) {
+    *error = folder + ": cannot be made: " + reason;
+    return false;
+  }
+  return true;
+}
+
+// True when `folder` is missing or holds only regular .html and .json
+// files, the one kind of folder that is replaced whole; otherwise the
+// reason.
+bool MayBeReplaced(const fs::path& folder, std::string* reason) {
+  std::error_code code;
+  const fs::file_status status = fs::symlink_status(folder, code);
+  if (status.type() == fs::file_type::not_found) return true;
+  if (status.type() != fs::file_type::directory) {
+    *reason = "it is not a folder";
+    return false;
+  }
+  fs::directory_iterator entry(folder, code);
+  for (; !code && entry != fs::directory_iterator(); entry.increment(code)) {
+    const fs::path name = entry->path().filename();
+    const std::string kind = name.extension().string();
+    if (entry->symlink_status().type() != fs::file_type::regular ||
+        (kind != ".html" && kind != ".json")) {
+      *reason = "it holds " + name.u8string() +
+                ", which no run of the committee wrote; name a new or an "
+                "empty folder";
+      return false;
+    }
+  }
+  if (code) *reason = code.message();
+  return !code;
+}
+
+// A new, empty folder beside `folder`, of a name no other run takes.
+bool MakeStagingFolder(const std::string& folder, std::string* staging,
+                       std::string* reason) {
+  std::random_device random;
+  std::error_code code;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    *staging = TemporaryNameBeside(folder, random());
+    if (fs::create_directory(fs::u8path(*staging), code)) return true;
+    if (code) break;
+  }
+  *reason = code ? code.message() : "no free name beside it";
+  return false;
+}
+
+}  // namespace
+
+bool WriteFolderWhole(const std::string& folderGiven,
+                      const std::vector<OutputFile>& files,
+                      std::string* error) {
+  std::string folder = folderGiven;
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
+    folder.pop_back();
+  const fs::path target = fs::u8path(folder);
+  std::string reason;
+  if (!MayBeReplaced(target, &reason)) {
+    *error = folder + ": cannot be replaced: " + reason;
+    return false;
+  }
+  const std::size_t slash = folder.find_last_of("/\\");
+  if (slash != std::string::npos && slash > 0 &&
+      !MakeFolders(folder.substr(0, slash), error))
+    return false;
+
+  std::string staging;
+  if (!MakeStagingFolder(folder, &staging, &reason)) {
+    *error = folder + ": cannot be made: " + reason;
+    return false;
+  }
+  const fs::path stage = fs::u8path(staging);
+  std::error_code ignored;
+  for (const OutputFile& file : files) {
+    if (!WriteWholeFile(staging + "/" + file.first, file.second, &reason)) {
+      *error = folder + "/" + file.first + ": cannot be written: " + reason;
+      fs::remove_all(stage, ignored);
+      return false;
+    }
+  }
+
+  // The earlier pages step aside, the new ones take their place, and only
+  // then are the earlier ones removed; a failed step puts them back.
+  std::error_code code;
+  fs::path earlier;
+  if (fs::exists(fs::symlink_status(target, code))) {
+    std::random_device random;
+    earlier = fs::u8path(TemporaryNameBeside(folder, random()));
+    fs::rename(target, earlier, code);
+    if (code) {
+      *error = folder + ": cannot be replaced: " + code.message();
+      fs::remove_all(stage, ignored);
+      return false;
+    }
+  }
+  fs::rename(stage, target, code);
+  if (code) {
+    *error = folder + ": cannot be replaced: " + code.message();
+    if (!earlier.empty()) fs::rename(earlier, target, ignored);
+    fs::remove_all(stage, ignored);
+    return false;
+  }
+  if (!earlier.empty()) fs::remove_all(earlier, ignored);
+  return true;
+}
+
+}  // namespace report
+}  // namespace zmtcup
