@@ -11,6 +11,7 @@ namespace zmtcup {
 namespace report {
 namespace {
 
+// Paths stay in the narrow form the rest of the host passes to the system.
 namespace fs = std::filesystem;
 
 // Makes `folder` and the folders above it that are missing.
@@ -47,7 +48,7 @@ bool MayBeReplaced(const fs::path& folder, std::string* reason) {
     const std::string kind = name.extension().string();
     if (entry->symlink_status().type() != fs::file_type::regular ||
         (kind != ".html" && kind != ".json")) {
-      *reason = "it holds " + name.u8string() +
+      *reason = "it holds " + name.string() +
                 ", which no run of the committee wrote; name a new or an "
                 "empty folder";
       return false;
@@ -64,7 +65,7 @@ bool MakeStagingFolder(const std::string& folder, std::string* staging,
   std::error_code code;
   for (int attempt = 0; attempt < 16; ++attempt) {
     *staging = TemporaryNameBeside(folder, random());
-    if (fs::create_directory(fs::u8path(*staging), code)) return true;
+    if (fs::create_directory(fs::path(*staging), code)) return true;
     if (code) break;
   }
   *reason = code ? code.message() : "no free name beside it";
@@ -79,7 +80,7 @@ bool WriteFolderWhole(const std::string& folderGiven,
   std::string folder = folderGiven;
   while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
     folder.pop_back();
-  const fs::path target = fs::u8path(folder);
+  const fs::path target = fs::path(folder);
   std::string reason;
   if (!MayBeReplaced(target, &reason)) {
     *error = folder + ": cannot be replaced: " + reason;
@@ -95,7 +96,7 @@ bool WriteFolderWhole(const std::string& folderGiven,
     *error = folder + ": cannot be made: " + reason;
     return false;
   }
-  const fs::path stage = fs::u8path(staging);
+  const fs::path stage = fs::path(staging);
   std::error_code ignored;
   for (const OutputFile& file : files) {
     if (!WriteWholeFile(staging + "/" + file.first, file.second, &reason)) {
@@ -111,7 +112,7 @@ bool WriteFolderWhole(const std::string& folderGiven,
   fs::path earlier;
   if (fs::exists(fs::symlink_status(target, code))) {
     std::random_device random;
-    earlier = fs::u8path(TemporaryNameBeside(folder, random()));
+    earlier = fs::path(TemporaryNameBeside(folder, random()));
     fs::rename(target, earlier, code);
     if (code) {
       *error = folder + ": cannot be replaced: " + code.message();
