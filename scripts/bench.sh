@@ -12,7 +12,10 @@
 #   - zmtcup's peak memory at 100,000 contacts against the log's size;
 #   - the committee's run over a simulated contest of 1,000 logs with
 #     2,000,000 contacts: the cross-check alone, then every log read and
-#     scored through the module and cross-checked.
+#     scored through the module and cross-checked;
+#   - the shapes of a hostile log (long calls, crowded hours, busted calls,
+#     blank lines, repeats, a long contest's page) at two sizes ten times
+#     apart: time and memory at the larger against the smaller.
 #
 #   scripts/bench.sh [--quick] [--before BUILD_DIR]
 #
@@ -157,3 +160,7 @@ rm -rf "$out/committee"
 mkdir -p "$out/committee"
 "$native/bench/report_bench" --score "$out/committee" 2>&1 | sed 's/^/  /'
 rm -rf "$out/committee"
+
+echo
+echo "== Hostile logs: ten times the input against the smaller size"
+"$native/bench/hostile_bench" 2>&1 | sed 's/^/  /' | tee "$out/hostile.txt"
