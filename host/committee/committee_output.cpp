@@ -12,16 +12,18 @@ namespace report {
 bool WriteCommitteeOutput(const CommitteeReport& report,
                           const std::string& folder, ReportFormat format,
                           std::string* error) {
-  std::vector<OutputFile> files;
+  // One file is replaced whole on its own, beside whatever else the folder
+  // holds; the pages, which link each other, only as a folder.
   if (format == ReportFormat::kJson) {
-    files.emplace_back(kCommitteeJsonFile, CommitteeJson(report));
-  } else {
-    for (std::size_t i = 0; i < report.logs.size(); ++i) {
-      if (!report.logs[i].readable) continue;
-      files.emplace_back(CheckPageName(report, i), CommitteeCheckPage(report, i));
-    }
-    files.emplace_back(kCommitteeResultsPage, CommitteeResultsPage(report));
+    return WriteFileInFolder(folder, {kCommitteeJsonFile, CommitteeJson(report)},
+                             error);
   }
+  std::vector<OutputFile> files;
+  for (std::size_t i = 0; i < report.logs.size(); ++i) {
+    if (!report.logs[i].readable) continue;
+    files.emplace_back(CheckPageName(report, i), CommitteeCheckPage(report, i));
+  }
+  files.emplace_back(kCommitteeResultsPage, CommitteeResultsPage(report));
   return WriteFolderWhole(folder, files, error);
 }
 

@@ -131,5 +131,15 @@ bool WriteFolderWhole(const std::string& folderGiven,
   return true;
 }
 
+bool WriteFileInFolder(const std::string& folder, const OutputFile& file,
+                       std::string* error) {
+  if (!MakeFolders(folder, error)) return false;
+  const std::string path = folder + "/" + file.first;
+  std::string reason;
+  if (WriteWholeFile(path, file.second, &reason)) return true;
+  *error = path + ": cannot be written: " + reason;
+  return false;
+}
+
 }  // namespace report
 }  // namespace zmtcup

@@ -22,6 +22,12 @@ bool WriteFolderWhole(const std::string& folder,
                       const std::vector<OutputFile>& files,
                       std::string* error);
 
+// Writes one file whole into `folder` (made when missing, with the folders
+// above it) and leaves the folder's other files alone. False with a
+// message that starts with the folder or the file's path.
+bool WriteFileInFolder(const std::string& folder, const OutputFile& file,
+                       std::string* error);
+
 }  // namespace report
 }  // namespace zmtcup
 

@@ -150,6 +150,30 @@ TEST_F(OutputFolderTest, AFileInThePlaceOfTheFolderIsRefused) {
             Contents(base_));
 }
 
+TEST_F(OutputFolderTest, OneFileIsReplacedBesideWhatTheFolderHolds) {
+  Put("shared/committee.json", "{\"old\": true}");
+  Put("shared/QQ1AAA.adi", "<EOH>");
+  std::string error;
+  ASSERT_TRUE(WriteFileInFolder((base_ / "shared").string(),
+                                {"committee.json", "{}"}, &error))
+      << error;
+  ASSERT_TRUE(WriteFileInFolder((base_ / "new/folder").string(),
+                                {"committee.json", "[]"}, &error))
+      << error;
+  EXPECT_EQ((std::map<std::string, std::string>{
+                {"new/", ""},
+                {"new/folder/", ""},
+                {"new/folder/committee.json", "[]"},
+                {"shared/", ""},
+                {"shared/QQ1AAA.adi", "<EOH>"},
+                {"shared/committee.json", "{}"}}),
+            Contents(base_));
+  Put("file", "x");
+  EXPECT_FALSE(
+      WriteFileInFolder((base_ / "file").string(), {"a.json", "{}"}, &error));
+  EXPECT_EQ(0u, error.find((base_ / "file").string())) << error;
+}
+
 }  // namespace
 }  // namespace report
 }  // namespace zmtcup
