@@ -36,7 +36,12 @@ std::string TemporaryName(const std::string& target, unsigned long processId,
   char hash[18];
   std::snprintf(hash, sizeof hash, ".%016llx",
                 static_cast<unsigned long long>(NameHash(target)));
-  const std::size_t kept = kNameLimit - suffix.size() - (sizeof hash - 1);
+  std::size_t kept = kNameLimit - suffix.size() - (sizeof hash - 1);
+  // A cut never falls inside a UTF-8 character.
+  while (kept > 0 &&
+         (static_cast<unsigned char>(target[start + kept]) & 0xC0) == 0x80) {
+    --kept;
+  }
   return target.substr(0, start + kept) + hash + suffix;
 }
 

@@ -19,6 +19,9 @@
 #     and memory per contact beyond its input), and over hostile shapes of
 #     input at two sizes ten times apart (time and memory ratios, at most
 #     about 12x).
+#   - the shapes of a hostile log (long calls, crowded hours, busted calls,
+#     blank lines, repeats, a long contest's page) at two sizes ten times
+#     apart: time and memory at the larger against the smaller.
 #
 #   scripts/bench.sh [--quick] [--before BUILD_DIR]
 #
@@ -188,3 +191,5 @@ echo "== The cross-check at scale: 10,000 logs, 20,000,000 contacts (target < 2 
 echo
 echo "== The cross-check over hostile shapes (ten times the input: at most ~12x time and memory)"
 "$native/bench/report_bench" --hostile 2>&1 | sed 's/^/  /'
+echo "== Hostile logs: ten times the input against the smaller size"
+"$native/bench/hostile_bench" 2>&1 | sed 's/^/  /' | tee "$out/hostile.txt"

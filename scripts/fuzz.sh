@@ -40,7 +40,8 @@ run_one() {
 
 # Each harness is one process on one core: as many run at once as there
 # are cores, so each still has its SECONDS of a whole core.
-harnesses=(profile_text call_history entry_points adif_reader)
+harnesses=(profile_text call_history entry_points adif_reader report_log
+           committee_run)
 jobs=$(nproc)
 failed=0
 for ((first = 0; first < ${#harnesses[@]}; first += jobs)); do

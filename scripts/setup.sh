@@ -9,7 +9,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
   wine wine32:i386 xvfb fonts-wine imagemagick x11-utils
-  time
+  time valgrind
   dpkg-dev lintian
   locales
   nodejs

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every tree and runs every test: the
-# native tests with AddressSanitizer and UBSan, each fuzzing harness for 30
-# seconds, the same tests against the release build that users run, then
-# the Windows build's tests under Wine.
+# native tests with AddressSanitizer and UBSan, each fuzzing harness for 20
+# seconds (a minute in all on two cores), the same tests against the
+# release build that users run, with valgrind's memcheck over hostile logs,
+# then the Windows build's tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,7 @@ bash scripts/setup.sh
 bash scripts/build-asan.sh
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
-bash scripts/fuzz.sh 30
+bash scripts/fuzz.sh 20
 
 bash scripts/build-native.sh
 ctest --test-dir build-native --output-on-failure -j "$(nproc)"

@@ -10,6 +10,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "system/host_system.h"
+#include "text/terminal_text.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ int Run(const std::vector<std::string>& args) {
   CommandLine line;
   std::string error;
   if (!ParseCommandLine(args, &line, &error)) {
-    WriteText(stderr, error + "\n", &error);
+    WriteText(stderr, TerminalText(error, true) + "\n", &error);
     return kExitUsage;
   }
   switch (line.action) {
@@ -43,6 +44,9 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any file is opened: a log or the folder's lock file must never
+  // become the program's standard output.
+  zmtcup::OccupyClosedStandardStreams();
   zmtcup::UseBinaryOutput();
   // A scoring run names the record it reached itself; this is the last
   // word for memory that runs out anywhere else.

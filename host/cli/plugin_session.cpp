@@ -4,6 +4,7 @@
 
 #include "plugin/output_text.h"
 #include "system/host_system.h"
+#include "text/terminal_text.h"
 
 namespace zmtcup {
 
@@ -37,7 +38,9 @@ void TellPluginMessages(const std::vector<PluginMessage>& messages,
     const std::string line =
         t.first +
         (t.second > 1 ? " (" + std::to_string(t.second) + " times)" : "");
-    WriteText(stderr, ForOutput(line, form) + "\n", &ignored);
+    // The module's texts quote calls and names from the log.
+    WriteText(stderr, TerminalText(ForOutput(line, form), true) + "\n",
+              &ignored);
   }
 }
 

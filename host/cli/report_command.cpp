@@ -14,6 +14,7 @@
 #include "logs/log_sources.h"
 #include "logs/report_log.h"
 #include "plugin/dialog_answerer.h"
+#include "plugin/output_text.h"
 #include "report/operator_report.h"
 #include "report/report_output.h"
 #include "report/scoring_module.h"
@@ -39,6 +40,38 @@ LogSurvey SurveyOf(const report::ReportLog& log) {
     }
   }
   return survey;
+}
+
+// The check report the run just made, or why the page cannot show it: its
+// refusals are this run's only when the module wrote the file anew (a file
+// left as it was, by a full disk or a read-only file, may hold an earlier
+// run's lines) and it holds a line per refused contact.
+bool CheckReportIsThisRuns(const WorkingFolder& folder,
+                           const report::OperatorReport& result,
+                           const std::string& stateBefore,
+                           std::string* error) {
+  const std::string& name = result.checkReportName;
+  const std::string shown = "the check report " + folder.Shown(name);
+  const std::string state = FileState(name);
+  if (!state.empty() && !IsRegularFile(name)) {
+    *error = shown + " could not be written: it names a device or a FIFO, "
+                     "not a file";
+    return false;
+  }
+  if (state.empty() || state == stateBefore) {
+    *error = shown + " could not be written: " + WhyNotWritten(name);
+    return false;
+  }
+  std::size_t lines = 0;
+  for (const report::RefusalGroup& group : result.refusals)
+    lines += group.lines.size();
+  if (lines != result.refused) {
+    *error = shown + " holds " + std::to_string(lines) + " of " +
+             std::to_string(result.refused) +
+             " refused contacts: " + WhyNotWritten(name);
+    return false;
+  }
+  return true;
 }
 
 int OneLogsReport(const CommonOptions& common, const ReportOptions& options,
@@ -85,6 +118,7 @@ int OneLogsReport(const CommonOptions& common, const ReportOptions& options,
   if (!folder.Enter(common, &error) || !folder.PrepareHistory(common, &error))
     return Fail(kExitFailure, "zmtcup report: " + error);
 
+  const std::string stateBefore = FileState(CheckReportName(own.call));
   report::OperatorReport result;
   std::vector<PluginMessage> messages;
   bool built;
@@ -95,6 +129,8 @@ int OneLogsReport(const CommonOptions& common, const ReportOptions& options,
   }
   TellPluginMessages(messages, OutputForm::kUtf8);
   if (!built) return Fail(kExitFailure, "zmtcup: " + error);
+  if (!CheckReportIsThisRuns(folder, result, stateBefore, &error))
+    return Fail(kExitFailure, "zmtcup report: " + error);
 
   const std::string text = report::RenderOperator(
       result, options.form == ReportForm::kJson ? report::ReportFormat::kJson

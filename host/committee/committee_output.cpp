@@ -1,56 +1,30 @@
 #include "committee/committee_output.h"
 
+#include <vector>
+
 #include "committee/committee_json.h"
 #include "committee/committee_pages.h"
-#include "system/host_system.h"
+#include "committee/output_folder.h"
 
 namespace zmtcup {
 namespace report {
-namespace {
-
-// Makes `folder` and the folders above it that are missing.
-bool MakeFolders(const std::string& folder, std::string* error) {
-  std::string reason;
-  if (MakeFolder(folder, &reason)) return true;
-  const std::size_t end = folder.find_last_not_of("/\\");
-  const std::size_t slash =
-      end == std::string::npos ? end : folder.find_last_of("/\\", end);
-  std::string ignored;
-  if (slash == std::string::npos || slash == 0 ||
-      !MakeFolders(folder.substr(0, slash), &ignored) ||
-      !MakeFolder(folder, &reason)) {
-    *error = folder + ": cannot be made: " + reason;
-    return false;
-  }
-  return true;
-}
-
-bool WriteFile(const std::string& path, const std::string& bytes,
-               std::string* error) {
-  std::string reason;
-  if (WriteWholeFile(path, bytes, &reason)) return true;
-  *error = path + ": cannot be written: " + reason;
-  return false;
-}
-
-}  // namespace
 
 bool WriteCommitteeOutput(const CommitteeReport& report,
                           const std::string& folder, ReportFormat format,
                           std::string* error) {
-  if (!MakeFolders(folder, error)) return false;
-  const std::string prefix = folder + "/";
-  if (format == ReportFormat::kJson)
-    return WriteFile(prefix + kCommitteeJsonFile, CommitteeJson(report), error);
-  // The check pages first: the results page that links them comes last.
+  // One file is replaced whole on its own, beside whatever else the folder
+  // holds; the pages, which link each other, only as a folder.
+  if (format == ReportFormat::kJson) {
+    return WriteFileInFolder(folder, {kCommitteeJsonFile, CommitteeJson(report)},
+                             error);
+  }
+  std::vector<OutputFile> files;
   for (std::size_t i = 0; i < report.logs.size(); ++i) {
     if (!report.logs[i].readable) continue;
-    if (!WriteFile(prefix + CheckPageName(report, i),
-                   CommitteeCheckPage(report, i), error))
-      return false;
+    files.emplace_back(CheckPageName(report, i), CommitteeCheckPage(report, i));
   }
-  return WriteFile(prefix + kCommitteeResultsPage, CommitteeResultsPage(report),
-                   error);
+  files.emplace_back(kCommitteeResultsPage, CommitteeResultsPage(report));
+  return WriteFolderWhole(folder, files, error);
 }
 
 }  // namespace report

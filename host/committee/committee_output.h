@@ -12,11 +12,12 @@ namespace report {
 // The committee's JSON file in its output folder.
 constexpr const char* kCommitteeJsonFile = "committee.json";
 
-// Writes the committee's output into `folder` (made when missing): the
-// results page index.html and a check page per readable log, or the one
-// file committee.json. Each file is replaced only by a whole new one, so a
-// failure leaves the earlier pages as they were. False with a message
-// naming the file that could not be written.
+// Writes the committee's output into `folder`: the results page index.html
+// and a check page per readable log, as a folder that replaces the earlier
+// one whole (see output_folder.h), so a failure leaves the earlier pages as
+// they were and no page of an earlier run stays; or the one file
+// committee.json, replaced whole beside the folder's other files. False with
+// a message naming the folder or the file that could not be written.
 bool WriteCommitteeOutput(const CommitteeReport& report,
                           const std::string& folder, ReportFormat format,
                           std::string* error);

@@ -2,6 +2,7 @@
 
 #include "report/svg_chart.h"
 #include "text/code_page.h"
+#include "text/terminal_text.h"
 
 namespace zmtcup {
 namespace report {
@@ -170,11 +171,35 @@ bool IsCleanUtf8(const std::string& text) {
 }  // namespace
 
 std::string Utf8OfName(const std::string& name) {
-  return IsCleanUtf8(name) ? name : Utf8Of(name);
+  if (IsCleanUtf8(name)) return name;
+  // A message may quote a UTF-8 name beside a log's code page 1251 value.
+  const std::string mixed = Utf8OfMixedText(name);
+  std::string clean;
+  clean.reserve(mixed.size());
+  for (std::size_t i = 0; i < mixed.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(mixed[i]);
+    if (b == '\r' && i + 1 < mixed.size() && mixed[i + 1] == '\n') continue;
+    const bool control = (b < 0x20 && b != '\t' && b != '\n') || b == 0x7F;
+    clean += control ? std::string("\xef\xbf\xbd") : std::string(1, mixed[i]);
+  }
+  return clean;
 }
 
 std::string HtmlName(const std::string& name) {
-  return Escape(Utf8OfName(name));
+  // Isolated, so that neither a right-to-left name nor one holding a
+  // direction override can reorder the text around it; the overrides and
+  // embeddings themselves become U+FFFD.
+  std::string text = Utf8OfName(name);
+  for (std::size_t at = 0; (at = text.find('\xe2', at)) != std::string::npos;
+       ++at) {
+    if (at + 2 >= text.size()) break;
+    const unsigned char second = static_cast<unsigned char>(text[at + 1]);
+    const unsigned char third = static_cast<unsigned char>(text[at + 2]);
+    const bool override = second == 0x80 && third >= 0xAA && third <= 0xAE;
+    const bool isolate = second == 0x81 && third >= 0xA6 && third <= 0xA9;
+    if (override || isolate) text.replace(at, 3, "\xef\xbf\xbd");
+  }
+  return "<bdi>" + Escape(text) + "</bdi>";
 }
 
 std::string Number(int64_t value) { return std::to_string(value); }

@@ -19,8 +19,12 @@ std::string Utf8Of(const std::string& cp1251);
 std::string Html(const std::string& cp1251);
 
 // A file name, or a message that holds one: kept when it is UTF-8 already
-// (as names are on Linux), else read as code page 1251 (Windows' names).
+// (as names are on Linux); else each UTF-8 character is kept and the other
+// bytes are read as code page 1251 (Windows' names, a log's values), and
+// control characters become U+FFFD as in Utf8Of.
 std::string Utf8OfName(const std::string& name);
+// Escape(Utf8OfName(name)) in <bdi>, with bidi overrides, embeddings and
+// isolates shown as U+FFFD.
 std::string HtmlName(const std::string& name);
 
 std::string Number(int64_t value);

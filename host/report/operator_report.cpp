@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "logs/contact_mapping.h"
 #include "report/civil_time.h"
@@ -39,17 +40,43 @@ ScorePoint PointOf(const ResultsTable& table, int64_t end, bool wholeLog) {
   return p;
 }
 
-// The module's result for the log's contacts that lie before `end`, handed
-// to a fresh reset in log order.
-bool ResultBefore(const ReportLog& log, const OwnStation& own, int64_t end,
-                  ScoringModule* module, ResultsTable* table,
-                  std::string* error) {
+// The module's result after each hour but the last, in one run: the timed
+// contacts go to one reset in time order (log order among equal times) and
+// the results are asked at each hour's end, which leaves the ledger as it
+// was. A log in time order thus gets at each hour what a fresh run over the
+// contacts before that hour's end would give. An hour without contacts has
+// the result of the hour before it.
+bool ScoreBeforeEachHour(const ReportLog& log, const OwnStation& own,
+                         int64_t firstHour, int64_t lastHour,
+                         ScoringModule* module, std::vector<ScorePoint>* points,
+                         std::string* error) {
+  std::vector<std::pair<int64_t, const Contact*>> timed;
+  for (const Contact& c : log.contacts)
+    if (c.hasTime) timed.emplace_back(SecondsOfOleDays(c.days), &c);
+  std::stable_sort(timed.begin(), timed.end(),
+                   [](const std::pair<int64_t, const Contact*>& a,
+                      const std::pair<int64_t, const Contact*>& b) {
+                     return a.first < b.first;
+                   });
   module->Reset(own);
-  for (const Contact& c : log.contacts) {
-    if (c.hasTime && SecondsOfOleDays(c.days) < end) module->Add(own.call, c);
+  std::size_t next = 0;
+  for (int64_t hour = firstHour; hour < lastHour; hour += 3600) {
+    const int64_t end = hour + 3600;
+    const std::size_t before = next;
+    while (next < timed.size() && timed[next].first < end)
+      module->Add(own.call, *timed[next++].second);
+    if (next == before && !points->empty()) {
+      ScorePoint same = points->back();
+      same.end = end;
+      points->push_back(same);
+      continue;
+    }
+    ResultsTable table;
+    int score = 0;
+    if (!ReadResults(module->Result(&score), &table, error)) return false;
+    points->push_back(PointOf(table, end, false));
   }
-  int score = 0;
-  return ReadResults(module->Result(&score), table, error);
+  return true;
 }
 
 std::string RepeatKey(const Contact& c) {
@@ -147,22 +174,9 @@ bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
   report->hoursLeftOut = anyTime && (lastHour - firstHour) / 3600 >= kMaxHours;
   const bool hourly = anyTime && !report->hoursLeftOut;
 
-  // One fresh run per hour but the last, which the whole log's run ends.
-  // An hour without contacts has the result of the hour before it.
-  for (int64_t hour = firstHour; hourly && hour < lastHour; hour += 3600) {
-    const int64_t end = hour + 3600;
-    const auto inHour = std::lower_bound(times.begin(), times.end(), hour);
-    if (!report->scoreOverTime.empty() &&
-        (inHour == times.end() || *inHour >= end)) {
-      ScorePoint same = report->scoreOverTime.back();
-      same.end = end;
-      report->scoreOverTime.push_back(same);
-      continue;
-    }
-    ResultsTable table;
-    if (!ResultBefore(log, own, end, module, &table, error)) return false;
-    report->scoreOverTime.push_back(PointOf(table, end, false));
-  }
+  if (hourly && !ScoreBeforeEachHour(log, own, firstHour, lastHour, module,
+                                     &report->scoreOverTime, error))
+    return false;
 
   // The whole log, with the call check asked before each contact as the
   // logger asks it while the operator types.

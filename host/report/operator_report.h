@@ -118,9 +118,10 @@ struct OperatorReport {
   std::vector<std::string> zoneZero;
 };
 
-// Builds the report of one log through the module: one reset per hour of
-// the log with the contacts up to that hour's end, then the whole log with
-// the call check before each contact; the check report is that last run's.
+// Builds the report of one log through the module: one run over the timed
+// contacts with the results asked at each hour's end, then the whole log
+// with the call check before each contact; the check report is that last
+// run's.
 // False with a message when the module's results cannot be read.
 bool BuildOperatorReport(const ReportLog& log, const OwnStation& own,
                          ScoringModule* module, OperatorReport* report,

@@ -1,8 +1,6 @@
-#include <fstream>
-#include <iterator>
-
 #include "plugin/output_text.h"
 #include "report/scoring_module.h"
+#include "system/whole_file.h"
 
 namespace zmtcup {
 namespace report {
@@ -27,10 +25,11 @@ std::string PluginModule::Result(int* score) {
 std::string PluginModule::CheckReport(const std::string& ownCall,
                                       std::string* name) {
   *name = CheckReportName(ownCall);
-  std::ifstream in(*name, std::ios::binary);
-  if (!in) return std::string();
-  return std::string(std::istreambuf_iterator<char>(in),
-                     std::istreambuf_iterator<char>());
+  // Only a regular file is opened: a FIFO put in its place would hold the
+  // run, and the working folder's lock, until someone wrote to it.
+  std::string bytes, reason;
+  if (!ReadWholeFile(*name, &bytes, &reason)) return std::string();
+  return bytes;
 }
 
 }  // namespace report

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "system/host_system.h"
+#include "system/temporary_name.h"
 
 namespace zmtcup {
 

@@ -8,6 +8,7 @@
 
 #include "files/system_error_win32.h"
 #include "system/host_system.h"
+#include "system/temporary_name.h"
 
 namespace zmtcup {
 

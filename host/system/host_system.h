@@ -68,6 +68,12 @@ bool WriteText(std::FILE* stream, const std::string& utf8, std::string* error);
 bool WriteBytes(std::FILE* stream, const std::string& bytes,
                 std::string* error);
 
+// Puts the null device in place of each of standard input, output and
+// error that is closed, opened the wrong way round (input for writing,
+// output for reading): no file the run opens takes its place, and reading
+// or writing it fails as it would have.
+void OccupyClosedStandardStreams();
+
 // Standard input, output and error then carry bytes unchanged (the Windows
 // C runtime would otherwise turn each LF into CR LF and back).
 void UseBinaryOutput();

@@ -59,6 +59,17 @@ bool ChangeDirectory(const std::string& dir, std::string* error) {
   return false;
 }
 
+void OccupyClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (_get_osfhandle(fd) != -1) continue;
+    const int null = _open("NUL", fd == 0 ? _O_WRONLY : _O_RDONLY);
+    if (null >= 0 && null != fd) {
+      _dup2(null, fd);
+      _close(null);
+    }
+  }
+}
+
 void UseBinaryOutput() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);

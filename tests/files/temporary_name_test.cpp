@@ -69,6 +69,20 @@ TEST(TemporaryNameTest, LongNamesAreShortenedToTheLimit) {
   }
 }
 
+// A name of two-byte characters is cut between characters, never inside
+// one, so the temporary name is still valid UTF-8.
+TEST(TemporaryNameTest, LongNamesAreCutBetweenUtf8Characters) {
+  std::string name;
+  for (int i = 0; i < 125; ++i) name += "\xd0\xb6";  // "ж"
+  const std::string temporary = TemporaryName("out/" + name, 123456, 0);
+  const std::string last = LastPart(temporary);
+  EXPECT_LE(last.size(), 255u);
+  EXPECT_EQ(".123456.tmp", last.substr(last.size() - 11));
+  const std::string kept = last.substr(0, last.size() - 11 - 17);
+  EXPECT_EQ(0u, kept.size() % 2);
+  EXPECT_EQ(name.substr(0, kept.size()), kept);
+}
+
 // Names that share their kept start still get names of their own.
 TEST(TemporaryNameTest, LongNamesThatDifferOnlyAtTheEndStayApart) {
   const std::string start(250, 'c');

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -191,6 +192,88 @@ TEST_F(ZmtcupTest, ConcurrentRunsKeepEveryFileWhole) {
     EXPECT_TRUE(settings == "[Settings]\r\nClaimed=50\r\n" ||
                 settings == "[Settings]\r\nClaimed=" + otherScore + "\r\n")
         << settings;
+  }
+}
+
+// zmtcup report shows a check report only when this run wrote it whole:
+// otherwise it names the file and why, exits 1 and writes no page.
+TEST_F(ZmtcupTest, ReportWithACheckReportNotThisRunsFails) {
+  if (!Root()) GTEST_SKIP() << "the mounts need root";
+  const std::string stale =
+      "ZMT CUP UBN file QQ9ZZ\r\n\r\nQSO: 7010  CW  2026-11-01 0930  QQ9ZZ  "
+      "599  29  QQ7XX  599  No RX number\r\n";
+  const struct {
+    const char* name;
+    std::function<void(ZmtcupTest*)> prepare;
+    std::string wrapper;
+    std::string message;
+  } kCases[] = {
+      {"a stale report in a read-only folder",
+       [&](ZmtcupTest* t) {
+         t->Write("QQ9ZZ-ubn.txt", stale);
+         t->Write("Plugins/zmtcup.lock", "");
+       },
+       InNamespace("mount --bind \"$PWD\" \"$PWD\" && "
+                   "mount -o remount,bind,ro \"$PWD\"",
+                   "true"),
+       "zmtcup report: the check report QQ9ZZ-ubn.txt could not be written: "
+       "Read-only file system\n"},
+      {"a full folder", [](ZmtcupTest*) {},
+       InNamespace("tar -cf ../full.tar . && "
+                   "mount -t tmpfs -o size=64k tmpfs \"$PWD\" && cd \"$PWD\" "
+                   "&& tar -xf ../full.tar && rm ../full.tar && "
+                   "(dd if=/dev/zero of=filler bs=1k 2>/dev/null; true)",
+                   "true"),
+       "zmtcup report: the check report QQ9ZZ-ubn.txt holds 0 of 2 refused "
+       "contacts: No space left on device\n"},
+      // A FIFO would hold the run, and the folder, until someone wrote to
+      // it; `timeout` turns such a hang into a failure of this test.
+      {"a FIFO in its place",
+       [](ZmtcupTest* t) {
+         mkfifo((t->dir() + "/QQ9ZZ-ubn.txt").c_str(), 0666);
+       },
+       "timeout 60",
+       "zmtcup report: the check report QQ9ZZ-ubn.txt could not be written: "
+       "it names a device or a FIFO, not a file\n"},
+  };
+  const std::string page = dir() + ".page.html";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Remove("QQ9ZZ-ubn.txt");
+    std::remove(page.c_str());
+    c.prepare(this);
+    const Outcome run = Zmtcup(
+        "report log.adi -o '" + page + "'" + kOwnStation, "", c.wrapper);
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ(c.message, run.err);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ("<missing>", ReadFile(page));
+  }
+}
+
+// Standard output closed at start: no file the run opens takes its place,
+// and results that cannot be written fail the run.
+TEST_F(ZmtcupTest, ClosedStandardOutputFailsTheRunAndTakesNoFile) {
+  const struct {
+    const char* name;
+    std::string args;
+    std::string message;
+  } kCases[] = {
+      {"score", std::string("score log.adi --raw") + kOwnStation,
+       "zmtcup: the results could not be written to standard output: Bad "
+       "file descriptor\n"},
+      {"report", std::string("report log.adi") + kOwnStation,
+       "zmtcup: the report could not be written to standard output: Bad "
+       "file descriptor\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Remove("Plugins/zmtcup.lock");
+    const Outcome run = Zmtcup(c.args, "", "sh -c '\"$0\" \"$@\" >&-'");
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ(c.message, run.err);
+    EXPECT_EQ("", Read("Plugins/zmtcup.lock"));
+    EXPECT_EQ(kCheckReport, Read("QQ9ZZ-ubn.txt"));
   }
 }
 

@@ -55,10 +55,18 @@ TEST(HtmlTextTest, FileNamesKeepUtf8AndReadOtherBytesAsCodePage1251) {
        "\xd0\xbb\xd0\xbe\xd0\xb3\xd0\xb8/a.adi"},
       {"a cut UTF-8 sequence is not UTF-8", "a\xd0", "a\xd0\xa0"},
       {"markup", "<a>.adi", "&lt;a&gt;.adi"},
+      // "логи/a.adi: поле" with the name in UTF-8 and the value in 1251
+      {"a UTF-8 name beside a code page 1251 value",
+       "\xd0\xbb\xd0\xbe\xd0\xb3\xd0\xb8/a.adi: \xef\xee\xeb\xe5",
+       "\xd0\xbb\xd0\xbe\xd0\xb3\xd0\xb8/a.adi: "
+       "\xd0\xbf\xd0\xbe\xd0\xbb\xd0\xb5"},
+      {"a right-to-left override", "a\xe2\x80\xaeidb.exe",
+       "a\xef\xbf\xbdidb.exe"},
+      {"an isolate left open", "\xe2\x81\xa7x.adi", "\xef\xbf\xbdx.adi"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.html, HtmlName(c.bytes));
+    EXPECT_EQ("<bdi>" + c.html + "</bdi>", HtmlName(c.bytes));
   }
 }
 
@@ -271,10 +279,11 @@ TEST(ReportOutputTest, WarningsOfTheLogsAreListed) {
   r.logs = {log};
   const std::string page = CommitteeResultsPage(r);
   EXPECT_NE(std::string::npos,
-            page.find("<tr><td class=\"text\">a.adi</td><td class=\"text "
-                      "wrap\">a.adi: record 10 (line 11), field TIME_ON: "
-                      "missing</td></tr>\n<tr><td class=\"text\">a.adi</td>"
-                      "<td class=\"text\">and 2 more</td></tr>"));
+            page.find("<tr><td class=\"text\"><bdi>a.adi</bdi></td><td "
+                      "class=\"text wrap\"><bdi>a.adi: record 10 (line 11), "
+                      "field TIME_ON: missing</bdi></td></tr>\n<tr><td "
+                      "class=\"text\"><bdi>a.adi</bdi></td><td "
+                      "class=\"text\">and 2 more</td></tr>"));
   EXPECT_EQ(std::string::npos, page.find("record 11 "));
   const nlohmann::json doc = nlohmann::json::parse(CommitteeJson(r));
   ASSERT_EQ(12u, doc["logs"][0]["warnings"].size());

@@ -1,0 +1,145 @@
+#include "committee/output_folder.h"
+
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "system/host_system.h"
+#include "files/files.h"
+
+namespace zmtcup {
+namespace report {
+namespace {
+
+// Paths stay in the narrow form the rest of the host passes to the system.
+namespace fs = std::filesystem;
+
+// Makes `folder` and the folders above it that are missing.
+bool MakeFolders(const std::string& folder, std::string* error) {
+  std::string reason;
+  if (MakeFolder(folder, &reason)) return true;
+  const std::size_t end = folder.find_last_not_of("/\\");
+  const std::size_t slash =
+      end == std::string::npos ? end : folder.find_last_of("/\\", end);
+  std::string ignored;
+  if (slash == std::string::npos || slash == 0 ||
+      !MakeFolders(folder.substr(0, slash), &ignored) ||
+      !MakeFolder(folder, &reason)) {
+    *error = folder + ": cannot be made: " + reason;
+    return false;
+  }
+  return true;
+}
+
+// True when `folder` is missing or holds only regular .html and .json
+// files, the one kind of folder that is replaced whole; otherwise the
+// reason.
+bool MayBeReplaced(const fs::path& folder, std::string* reason) {
+  std::error_code code;
+  const fs::file_status status = fs::symlink_status(folder, code);
+  if (status.type() == fs::file_type::not_found) return true;
+  if (status.type() != fs::file_type::directory) {
+    *reason = "it is not a folder";
+    return false;
+  }
+  fs::directory_iterator entry(folder, code);
+  for (; !code && entry != fs::directory_iterator(); entry.increment(code)) {
+    const fs::path name = entry->path().filename();
+    const std::string kind = name.extension().string();
+    if (entry->symlink_status().type() != fs::file_type::regular ||
+        (kind != ".html" && kind != ".json")) {
+      *reason = "it holds " + name.string() +
+                ", which no run of the committee wrote; name a new or an "
+                "empty folder";
+      return false;
+    }
+  }
+  if (code) *reason = code.message();
+  return !code;
+}
+
+// A new, empty folder beside `folder`, of a name no other run takes.
+bool MakeStagingFolder(const std::string& folder, std::string* staging,
+                       std::string* reason) {
+  std::random_device random;
+  std::error_code code;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    *staging = files::TemporaryName(folder, static_cast<unsigned long>(random()), 0);
+    if (fs::create_directory(fs::path(*staging), code)) return true;
+    if (code) break;
+  }
+  *reason = code ? code.message() : "no free name beside it";
+  return false;
+}
+
+}  // namespace
+
+bool WriteFolderWhole(const std::string& folderGiven,
+                      const std::vector<OutputFile>& files,
+                      std::string* error) {
+  std::string folder = folderGiven;
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
+    folder.pop_back();
+  const fs::path target = fs::path(folder);
+  std::string reason;
+  if (!MayBeReplaced(target, &reason)) {
+    *error = folder + ": cannot be replaced: " + reason;
+    return false;
+  }
+  const std::size_t slash = folder.find_last_of("/\\");
+  if (slash != std::string::npos && slash > 0 &&
+      !MakeFolders(folder.substr(0, slash), error))
+    return false;
+
+  std::string staging;
+  if (!MakeStagingFolder(folder, &staging, &reason)) {
+    *error = folder + ": cannot be made: " + reason;
+    return false;
+  }
+  const fs::path stage = fs::path(staging);
+  std::error_code ignored;
+  for (const OutputFile& file : files) {
+    if (!WriteWholeFile(staging + "/" + file.first, file.second, &reason)) {
+      *error = folder + "/" + file.first + ": cannot be written: " + reason;
+      fs::remove_all(stage, ignored);
+      return false;
+    }
+  }
+
+  // The earlier pages step aside, the new ones take their place, and only
+  // then are the earlier ones removed; a failed step puts them back.
+  std::error_code code;
+  fs::path earlier;
+  if (fs::exists(fs::symlink_status(target, code))) {
+    std::random_device random;
+    earlier = fs::path(files::TemporaryName(folder, static_cast<unsigned long>(random()), 0));
+    fs::rename(target, earlier, code);
+    if (code) {
+      *error = folder + ": cannot be replaced: " + code.message();
+      fs::remove_all(stage, ignored);
+      return false;
+    }
+  }
+  fs::rename(stage, target, code);
+  if (code) {
+    *error = folder + ": cannot be replaced: " + code.message();
+    if (!earlier.empty()) fs::rename(earlier, target, ignored);
+    fs::remove_all(stage, ignored);
+    return false;
+  }
+  if (!earlier.empty()) fs::remove_all(earlier, ignored);
+  return true;
+}
+
+bool WriteFileInFolder(const std::string& folder, const OutputFile& file,
+                       std::string* error) {
+  if (!MakeFolders(folder, error)) return false;
+  const std::string path = folder + "/" + file.first;
+  std::string reason;
+  if (WriteWholeFile(path, file.second, &reason)) return true;
+  *error = path + ": cannot be written: " + reason;
+  return false;
+}
+
+}  // namespace report
+}  // namespace zmtcup
