@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "system/host_system.h"
-#include "system/temporary_name.h"
 
 namespace zmtcup {
 

@@ -8,7 +8,6 @@
 
 #include "files/system_error_win32.h"
 #include "system/host_system.h"
-#include "system/temporary_name.h"
 
 namespace zmtcup {
 
