@@ -175,16 +175,17 @@ TEST_F(ZmtcupTest, ThePageShowsTheWarningsByKindAndTheContactsInZoneZero) {
   EXPECT_NE(std::string::npos,
             page.out.find(
                 "<ul id=\"warnings\">\n"
-                "<li>eqsl.adi: record 1 (line 6), field FREQ: missing; the "
-                "lower edge of the band 20M, 14000000 Hz, is handed over (and "
-                "2 more like it)</li>\n</ul>\n"
+                "<li><bdi>eqsl.adi: record 1 (line 6), field FREQ: missing; "
+                "the lower edge of the band 20M, 14000000 Hz, is handed over "
+                "(and 2 more like it)</bdi></li>\n</ul>\n"
                 "<h3>Contacts in ITU zone 0: 3</h3>\n"))
       << page.out;
   EXPECT_NE(std::string::npos,
             page.out.find("<ul id=\"zone-zero\">\n"
-                          "<li>eqsl.adi record 1 (QQ1AB)</li>\n"
-                          "<li>eqsl.adi record 2 (QQ2CD)</li>\n"
-                          "<li>eqsl.adi record 3 (QQ3EF)</li>\n</ul>\n"))
+                          "<li><bdi>eqsl.adi record 1 (QQ1AB)</bdi></li>\n"
+                          "<li><bdi>eqsl.adi record 2 (QQ2CD)</bdi></li>\n"
+                          "<li><bdi>eqsl.adi record 3 (QQ3EF)</bdi></li>\n"
+                          "</ul>\n"))
       << page.out;
 }
 
