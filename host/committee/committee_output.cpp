@@ -2,6 +2,8 @@
 
 #include "committee/committee_json.h"
 #include "committee/committee_pages.h"
+#include "committee/participant_report.h"
+#include "committee/results_table_csv.h"
 #include "system/host_system.h"
 
 namespace zmtcup {
@@ -42,9 +44,14 @@ bool WriteCommitteeOutput(const CommitteeReport& report,
   const std::string prefix = folder + "/";
   if (format == ReportFormat::kJson)
     return WriteFile(prefix + kCommitteeJsonFile, CommitteeJson(report), error);
+  if (format == ReportFormat::kCsv)
+    return WriteFile(prefix + kCommitteeCsvFile, ResultsCsv(report), error);
   // The check pages first: the results page that links them comes last.
   for (std::size_t i = 0; i < report.logs.size(); ++i) {
     if (!report.logs[i].readable) continue;
+    if (!WriteFile(prefix + ParticipantTextName(report, i),
+                   ParticipantText(report, i), error))
+      return false;
     if (!WriteFile(prefix + CheckPageName(report, i),
                    CommitteeCheckPage(report, i), error))
       return false;
