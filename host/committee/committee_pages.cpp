@@ -192,13 +192,17 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
     html += "<section><h2>" +
             (group.category.empty() ? std::string("Category not given")
                                     : "Category " + Html(group.category)) +
-            "</h2>\n<table class=\"ranking compact\"><thead><tr><th>Place</th>"
+            "</h2>\n<div style=\"overflow-x: auto\"><table class=\"ranking "
+            "compact\"><thead><tr><th>Place</th>"
             "<th class=\"text\">Call</th><th>Claimed</th><th>Checked</th>"
             "<th><abbr title=\"Reduction of the claimed score\">Red. %"
             "</abbr></th><th><abbr title=\"Contacts removed of all contacts"
             "\">Err. %</abbr></th><th>QSOs</th>"
-            "<th>Points</th><th>ZMT</th><th>ITU</th><th>Refused</th>" +
-            kCountHeads + "</tr></thead><tbody>\n";
+            "<th>Points</th><th>ZMT</th><th>ITU</th>"
+            "<th><abbr title=\"Not in log\">NIL</abbr></th>"
+            "<th><abbr title=\"Busted call\">Busted</abbr></th>"
+            "<th><abbr title=\"Exchange mismatch\">Exch.</abbr></th>"
+            "</tr></thead><tbody>\n";
     for (std::size_t k = 0; k < group.logs.size(); ++k) {
       const std::size_t i = group.logs[k];
       const CommitteeLog& log = r.logs[i];
@@ -221,10 +225,11 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
                        : std::string("&ndash;")) +
               Cell(Number(t.total.qsos)) + Cell(Number(t.points)) +
               Cell(Number(t.zmtMults)) + Cell(Number(t.ituMults)) +
-              Cell(Number(static_cast<int64_t>(log.refused))) +
-              CountCells(log.counts) + "</tr>\n";
+              Cell(Number(log.counts.notInLog)) +
+              Cell(Number(log.counts.bustedCall)) +
+              Cell(Number(log.counts.exchangeMismatch)) + "</tr>\n";
     }
-    html += "</tbody></table></section>\n";
+    html += "</tbody></table></div></section>\n";
   }
 
   if (unscored > 0) {

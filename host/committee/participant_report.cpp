@@ -72,8 +72,7 @@ std::string What(const CommitteeReport& r, const CheckLog& own,
       return "zone " + ZoneText(c.zone) + kArrow +
              (other != nullptr ? ZoneText(other->ownZone) : "?");
     case Removal::kNotInLog:
-      return "the log of " + otherCall + " has no contact with " +
-             Utf8Of(own.call) + " at this time";
+      return "not in the log of " + otherCall;
     case Removal::kWrongBand:
     case Removal::kWrongMode:
       return Utf8Of(c.band) + " " + Utf8Of(c.mode) + kArrow +
@@ -205,8 +204,17 @@ ParticipantReport MakeParticipantReport(const CommitteeReport& r,
       ++removed;
       for (std::size_t k = 0; k < byReason.size(); ++k) {
         if (kSections[k].removal != removal) continue;
+        std::string evidence = Evidence(r, v);
+        if (removal == Removal::kNotInLog && evidence.empty()) {
+          const CheckLog* other = PartnerLog(r, v);
+          evidence = "log of " +
+                     (other != nullptr ? Utf8Of(other->call) : "?") +
+                     ": no contact with " + Utf8Of(own.call) + " within " +
+                     "\xc2\xb1" + std::to_string(r.options.windowSeconds / 60) +
+                     " min";
+        }
         byReason[k].lines.push_back(
-            {i, What(r, own, c, v, removal), Evidence(r, v)});
+            {i, What(r, own, c, v, removal), std::move(evidence)});
       }
     } else if (v.verdict == Verdict::kUnique) {
       uniqueKept.lines.push_back(
