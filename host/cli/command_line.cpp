@@ -39,6 +39,8 @@ struct RawOptions {
   std::string band, mode;
   std::string output, window, reportFormat = "html";
   bool committee = false;
+  bool removeUnique = false;
+  std::string penalty;
 };
 
 // The options that say where the logs, the plug-in and its files are, and
@@ -116,6 +118,18 @@ void AddOwnStation(CLI::App* command, RawOptions* raw) {
       ->type_name("YYYY-MM-DD");
 }
 
+// The committee's scoring policy, on both of its command lines.
+void AddPolicy(CLI::App* command, RawOptions* raw) {
+  command->add_flag("--remove-unique", raw->removeUnique,
+                    "remove unique calls (in no other log, no participant) "
+                    "from the checked score too (default: kept)");
+  command
+      ->add_option("--penalty", raw->penalty,
+                   "each contact not in the other log and each busted call "
+                   "costs N contacts' worth of points more (default 0)")
+      ->type_name("N");
+}
+
 void AddReport(CLI::App* r, RawOptions* raw) {
   r->add_option("LOG", raw->positional,
                 "ADIF logs, reported as one in the order given (- reads "
@@ -137,10 +151,33 @@ void AddReport(CLI::App* r, RawOptions* raw) {
       ->type_name("MIN");
   r->add_option("--format", raw->reportFormat,
                 "html (default): self-contained pages; json: the same "
-                "content for other tools")
+                "content for other tools; csv (with --committee): the "
+                "results to publish")
       ->type_name("FORMAT");
+  AddPolicy(r, raw);
   AddInput(r, raw);
   AddNoWait(r, raw);
+}
+
+void AddCommittee(CLI::App* c, RawOptions* raw) {
+  c->add_option("LOG", raw->positional,
+                "logs and folders of logs (*.adi, *.adif, *.cbr, *.log), "
+                "each log on its own");
+  c->add_option("-o,--output", raw->output,
+                "the folder of the results page index.html, a check page "
+                "and a text report per log (or committee.json, results.csv)")
+      ->type_name("FOLDER");
+  c->add_option("--window", raw->window,
+                "the cross-check's window: contacts of two logs at most MIN "
+                "minutes apart confirm each other (default 5; up to 60)")
+      ->type_name("MIN");
+  c->add_option("--format", raw->reportFormat,
+                "html (default): self-contained pages; json: the same "
+                "content for other tools; csv: the results to publish")
+      ->type_name("FORMAT");
+  AddPolicy(c, raw);
+  AddInput(c, raw);
+  AddNoWait(c, raw);
 }
 
 std::unique_ptr<CLI::App> MakeApp(RawOptions* raw, CLI::App** score,
@@ -212,6 +249,16 @@ std::unique_ptr<CLI::App> MakeApp(RawOptions* raw, CLI::App** score,
   (*report)->set_help_flag();
   (*report)->allow_extras();
   AddReport(*report, raw);
+
+  CLI::App* committee = app->add_subcommand(
+      "committee",
+      "a contest committee's run: every log scored on its own, "
+      "cross-checked against the others, scored again without the contacts "
+      "that fail the check, ranked by that score; results, a check page and "
+      "a report per log (the same as report --committee)");
+  committee->set_help_flag();
+  committee->allow_extras();
+  AddCommittee(committee, raw);
   return app;
 }
 
@@ -386,7 +433,9 @@ void CheckReport(const RawOptions& raw, CLI::App* report,
     std::string given;
     int count = 0;
     for (const char* name : {"--call", "--zone", "--region", "--date"}) {
-      if (report->count(name) == 0) continue;
+      if (report->get_option_no_throw(name) == nullptr ||
+          report->count(name) == 0)
+        continue;
       given += (given.empty() ? "" : ", ") + std::string(name);
       ++count;
     }
@@ -408,11 +457,34 @@ void CheckReport(const RawOptions& raw, CLI::App* report,
                    "' is not a whole number of minutes from 0 to 60");
     }
   }
+  options->removeUnique = raw.removeUnique;
+  if (report->count("--penalty") > 0 &&
+      (raw.penalty.empty() || raw.penalty.size() > 3 ||
+       raw.penalty.find_first_not_of("0123456789") != std::string::npos)) {
+    check->Error("--penalty '" + raw.penalty +
+                 "' is not a whole number of contacts from 0 to 999");
+  } else if (!raw.penalty.empty()) {
+    options->penaltyContacts = std::stoi(raw.penalty);
+  }
+  if (!raw.committee) {
+    for (const char* name : {"--remove-unique", "--penalty"}) {
+      if (report->count(name) > 0) {
+        check->Error(std::string(name) +
+                     " sets the committee's scoring: give it with "
+                     "--committee");
+      }
+    }
+  }
   if (raw.reportFormat == "json") {
     options->form = ReportForm::kJson;
+  } else if (raw.reportFormat == "csv" && raw.committee) {
+    options->form = ReportForm::kCsv;
+  } else if (raw.reportFormat == "csv") {
+    check->Error("--format csv is the committee's results: give it with "
+                 "--committee");
   } else if (raw.reportFormat != "html") {
-    check->Error("--format '" + raw.reportFormat +
-                 "' is neither html nor json");
+    check->Error("--format '" + raw.reportFormat + "' is neither html nor " +
+                 (raw.committee ? "json nor csv" : "json"));
   }
   options->output = raw.output;
   if (report->count("--output") > 0 && raw.output.empty()) {
@@ -420,7 +492,9 @@ void CheckReport(const RawOptions& raw, CLI::App* report,
   } else if (raw.committee && raw.output.empty() &&
              options->form == ReportForm::kHtml) {
     check->Error(
-        "--committee writes a folder of pages: name it with -o "
+        std::string(report->get_name() == "committee" ? "the committee"
+                                                      : "--committee") +
+        " writes a folder of pages: name it with -o "
         "FOLDER (or give --format json for standard output)");
   }
 }
@@ -435,6 +509,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
   CLI::App* check = nullptr;
   CLI::App* report = nullptr;
   std::unique_ptr<CLI::App> app = MakeApp(&raw, &score, &check, &report);
+  CLI::App* committee = app->get_subcommand("committee");
 
   const std::string first = args.empty() ? std::string() : args[0];
   if (Asked(args, "--version", nullptr)) {
@@ -448,14 +523,16 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
     line->helpText = topic == "score"    ? score->help("zmtcup")
                      : topic == "check"  ? check->help("zmtcup")
                      : topic == "report" ? report->help("zmtcup")
-                                         : app->help();
+                     : topic == "committee" ? committee->help("zmtcup")
+                                            : app->help();
     if (first.empty()) {
       *error = "zmtcup: no command given (see zmtcup --help)";
       return false;
     }
     return true;
   }
-  if (first != "score" && first != "check" && first != "report") {
+  if (first != "score" && first != "check" && first != "report" &&
+      first != "committee") {
     *error = "zmtcup: unknown command '" + first + "' (see zmtcup --help)";
     return false;
   }
@@ -471,9 +548,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
              " --help)";
     return false;
   }
-  CLI::App* command = first == "score"   ? score
-                      : first == "check" ? check
-                                         : report;
+  CLI::App* command = first == "score"       ? score
+                      : first == "check"     ? check
+                      : first == "committee" ? committee
+                                             : report;
   for (const std::string& extra : app->remaining(true)) {
     checker.Error(extra.size() > 1 && extra[0] == '-'
                       ? "unknown option " + extra
@@ -486,6 +564,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
   } else if (command == report) {
     line->action = CommandLine::Action::kReport;
     CheckReport(raw, report, &line->report, &checker);
+  } else if (command == committee) {
+    // The committee's own command is report --committee by another name.
+    line->action = CommandLine::Action::kReport;
+    raw.committee = true;
+    CheckReport(raw, committee, &line->report, &checker);
   } else {
     line->action = CommandLine::Action::kCheck;
     CheckCheck(raw, check, &line->check, &checker);

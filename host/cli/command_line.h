@@ -60,8 +60,9 @@ struct CheckOptions {
   std::vector<std::string> logs;
 };
 
-// What a report is written as: a self-contained HTML page, or JSON.
-enum class ReportForm { kHtml, kJson };
+// What a report is written as: a self-contained HTML page, or JSON; the
+// committee's results also as CSV.
+enum class ReportForm { kHtml, kJson, kCsv };
 
 struct ReportOptions : OwnStationOptions {
   // One log's report: the logs, read as one ("-" is standard input). The
@@ -72,6 +73,10 @@ struct ReportOptions : OwnStationOptions {
   // empty: standard output.
   std::string output;
   int windowMinutes = 5;  // the committee's cross-check window
+  // The committee's scoring policy: unique calls removed too, and how many
+  // contacts' worth each not-in-log contact and busted call costs more.
+  bool removeUnique = false;
+  int32_t penaltyContacts = 0;
   ReportForm form = ReportForm::kHtml;
 };
 

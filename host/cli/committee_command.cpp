@@ -1,5 +1,7 @@
-// zmtcup report --committee: every log of a contest scored through the
-// plug-in on its own, ranked and cross-checked; a folder of pages or JSON.
+// zmtcup committee (and report --committee): every log of a contest scored
+// through the plug-in on its own, cross-checked, scored again without the
+// contacts that fail the check and ranked; a folder of pages and reports,
+// JSON or CSV.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "committee/committee_pages.h"
 #include "committee/committee_run.h"
 #include "committee/log_folder.h"
+#include "committee/results_table_csv.h"
 #include "logs/log_sources.h"
 #include "plugin/dialog_answerer.h"
 #include "report/report_json.h"
@@ -55,6 +58,7 @@ int32_t Findings(const report::CheckCounts& c) {
   return c.notInLog + c.bustedCall + c.exchangeMismatch + c.timeShift;
 }
 
+// The policy in force, then
 // "14 logs: 11 scored, 1 not scored, 2 malformed; cross-check: 9 findings"
 std::string Summary(const report::CommitteeReport& r) {
   std::size_t scored = 0, unscored = 0, malformed = 0;
@@ -67,7 +71,8 @@ std::string Summary(const report::CommitteeReport& r) {
       findings += Findings(log.counts);
     }
   }
-  return std::to_string(r.logs.size()) + " logs: " + std::to_string(scored) +
+  return report::PolicyText(r.policy) + "\n" +
+         std::to_string(r.logs.size()) + " logs: " + std::to_string(scored) +
          " scored, " + std::to_string(unscored) + " not scored, " +
          std::to_string(malformed) +
          " malformed; cross-check: " + std::to_string(findings) + " findings\n";
@@ -96,6 +101,8 @@ int RunCommitteeReport(const CommonOptions& common,
   committee.rules.regionField = common.regionField;
   committee.strict = common.strict;
   committee.check.windowSeconds = int64_t{options.windowMinutes} * 60;
+  committee.policy.removeUnique = options.removeUnique;
+  committee.policy.penaltyContacts = options.penaltyContacts;
   report::CommitteeReport result;
   std::vector<PluginMessage> messages;
   {
@@ -114,8 +121,12 @@ int RunCommitteeReport(const CommonOptions& common,
   }
 
   const bool json = options.form == ReportForm::kJson;
+  const bool csv = options.form == ReportForm::kCsv;
   if (output.empty()) {
-    if (!WriteText(stdout, report::CommitteeJson(result), &error)) {
+    if (!WriteText(stdout,
+                   csv ? report::ResultsCsv(result)
+                       : report::CommitteeJson(result),
+                   &error)) {
       return Fail(kExitFailure,
                   "zmtcup: the report could not be written to standard "
                   "output: " +
@@ -125,7 +136,9 @@ int RunCommitteeReport(const CommonOptions& common,
   }
   if (!report::WriteCommitteeOutput(
           result, output,
-          json ? report::ReportFormat::kJson : report::ReportFormat::kHtml,
+          json  ? report::ReportFormat::kJson
+          : csv ? report::ReportFormat::kCsv
+                : report::ReportFormat::kHtml,
           &error)) {
     // Named as the user named the folder.
     if (error.compare(0, output.size(), output) == 0)
@@ -136,10 +149,12 @@ int RunCommitteeReport(const CommonOptions& common,
   for (const report::CommitteeLog& log : result.logs)
     checkPages += log.readable ? 1 : 0;
   const std::string shown = options.output + "/";
-  const std::string written = json ? shown + report::kCommitteeJsonFile
-                                   : shown + report::kCommitteeResultsPage +
-                                         " and " + std::to_string(checkPages) +
-                                         " check pages";
+  const std::string written =
+      json  ? shown + report::kCommitteeJsonFile
+      : csv ? shown + report::kCommitteeCsvFile
+            : shown + report::kCommitteeResultsPage + ", " +
+                  std::to_string(checkPages) + " check pages and " +
+                  std::to_string(checkPages) + " text reports";
   if (!WriteText(stdout, Summary(result) + "written: " + written + "\n",
                  &error))
     return kExitFailure;

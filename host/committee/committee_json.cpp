@@ -1,5 +1,7 @@
 #include "committee/committee_json.h"
 
+#include "committee/contest_findings.h"
+
 #include "report/civil_time.h"
 #include "report/html_page.h"
 #include "report/results_json.h"
@@ -48,9 +50,12 @@ Json Findings(const CommitteeReport& r, const CommitteeLog& log) {
   Json findings = Json::array();
   for (std::size_t i = 0; i < verdicts.size(); ++i) {
     const ContactVerdict& v = verdicts[i];
-    const bool finding = v.verdict == Verdict::kNotInLog ||
-                         v.verdict == Verdict::kBustedCall ||
-                         v.verdict == Verdict::kTimeShift || v.exchangeMismatch;
+    const Removal removal = RemovalOf(v, r.policy);
+    const bool finding =
+        (v.verdict != Verdict::kConfirmed &&
+         v.verdict != Verdict::kUnverifiable) ||
+        v.exchangeMismatch || v.regionMismatch || v.zoneMismatch ||
+        v.memberMismatch || removal != Removal::kKept;
     if (!finding) continue;
     const CheckContact& c = check.contacts[i];
     Json f{{"contact", i + 1},
@@ -60,9 +65,27 @@ Json Findings(const CommitteeReport& r, const CommitteeLog& log) {
            {"call", Utf8Of(c.call)},
            {"verdict", VerdictName(v.verdict)},
            {"exchangeMismatch", v.exchangeMismatch},
-           {"otherLog",
-            Utf8Of(r.checkLogs[static_cast<std::size_t>(v.partnerLog)].call)}};
-    if (v.partnerContact >= 0) {
+           {"regionMismatch", v.regionMismatch},
+           {"zoneMismatch", v.zoneMismatch},
+           {"memberMismatch", v.memberMismatch},
+           {"removed", removal != Removal::kKept}};
+    if (removal != Removal::kKept) f["removal"] = RemovalName(removal);
+    if (v.partnerLog >= 0) {
+      const CheckLog& other =
+          r.checkLogs[static_cast<std::size_t>(v.partnerLog)];
+      f["otherLog"] = Utf8Of(other.call);
+      // The value this log holds beside the one the other station's own
+      // log gives of itself.
+      if (v.regionMismatch) {
+        f["regionLogged"] = Utf8Of(c.region);
+        f["otherRegion"] = Utf8Of(other.ownRegion);
+      }
+      if (v.zoneMismatch) {
+        f["zoneLogged"] = c.zone;
+        f["otherZone"] = other.ownZone;
+      }
+    }
+    if (v.partnerLog >= 0 && v.partnerContact >= 0) {
       const CheckContact& other =
           r.checkLogs[static_cast<std::size_t>(v.partnerLog)]
               .contacts[static_cast<std::size_t>(v.partnerContact)];
@@ -74,7 +97,7 @@ Json Findings(const CommitteeReport& r, const CommitteeLog& log) {
             v.miscopied == Miscopied::kByOtherLog ? "otherLog" : "thisLog";
         f["otherLoggedCall"] = Utf8Of(other.call);
       }
-      if (v.exchangeMismatch) {
+      if (v.exchangeMismatch || v.memberMismatch) {
         f["exchangeReceived"] = Utf8Of(c.exchReceived);
         f["otherSent"] = Utf8Of(other.exchSent);
       }
@@ -110,6 +133,27 @@ std::string CommitteeJson(const CommitteeReport& r) {
     entry["warnings"] = Json::array();
     for (const std::string& warning : log.warnings)
       entry["warnings"].push_back(Utf8OfName(warning));
+    entry["claimedScore"] =
+        log.scored ? Json(log.results.score) : Json(nullptr);
+    entry["checkedScore"] =
+        log.checked.scored ? Json(log.checked.score) : Json(nullptr);
+    if (log.checked.scored) {
+      const int64_t contacts = static_cast<int64_t>(log.contactsRead);
+      entry["reductionPercent"] =
+          ReductionTenths(log.results.score, log.checked.score) / 10.0;
+      entry["removed"] = log.checked.removed;
+      entry["errorRatePercent"] =
+          ErrorRateTenths(log.checked.removed, contacts) / 10.0;
+      entry["penalty"] = log.checked.penalty;
+      entry["checkedResults"] = ResultsJson(log.checked.results);
+    } else if (log.scored) {
+      entry["notChecked"] = Utf8OfName(log.checked.notScored);
+    }
+    const std::size_t checkLog = static_cast<std::size_t>(log.checkLog);
+    entry["clockOffsetSeconds"] =
+        checkLog < r.check.clockOffsetSeconds.size()
+            ? r.check.clockOffsetSeconds[checkLog]
+            : 0;
     entry["check"] = Counts(log.counts);
     entry["findings"] = Findings(r, log);
     logs.push_back(entry);
@@ -117,18 +161,37 @@ std::string CommitteeJson(const CommitteeReport& r) {
   Json ranking = Json::array();
   for (const RankGroup& group : r.ranking) {
     Json calls = Json::array();
-    for (std::size_t i : group.logs) {
-      calls.push_back(Json{{"call", Utf8Of(r.logs[i].call)},
-                           {"score", r.logs[i].results.score}});
+    for (std::size_t k = 0; k < group.logs.size(); ++k) {
+      const CommitteeLog& log = r.logs[group.logs[k]];
+      calls.push_back(Json{{"place", group.places[k]},
+                           {"call", Utf8Of(log.call)},
+                           {"score", RankedScore(log)},
+                           {"claimedScore", log.results.score}});
     }
     ranking.push_back(Json{
         {"category",
          group.category.empty() ? Json(nullptr) : Json(Utf8Of(group.category))},
         {"logs", calls}});
   }
+  Json missing = Json::array();
+  for (const MissingLog& m : MissingLogs(r, kMissingLogMinimum))
+    missing.push_back(Json{{"call", Utf8Of(m.call)}, {"workedBy", m.workedBy}});
+  Json costly = Json::array();
+  for (const CostlyLog& c : CostliestLogs(r, kCostliestShown)) {
+    costly.push_back(Json{{"call", Utf8Of(r.checkLogs[c.checkLog].call)},
+                          {"notInLog", c.notInLog},
+                          {"busted", c.busted}});
+  }
   Json doc{{"windowSeconds", r.options.windowSeconds},
            {"maxShiftSeconds", r.options.maxShiftSeconds},
+           {"policy",
+            {{"removeUnique", r.policy.removeUnique},
+             {"penaltyContacts", r.policy.penaltyContacts},
+             {"text", PolicyText(r.policy)}}},
            {"ranking", ranking},
+           {"missingLogMinimum", kMissingLogMinimum},
+           {"missingLogs", missing},
+           {"costliestLogs", costly},
            {"logs", logs}};
   return doc.dump(2) + "\n";
 }

@@ -5,6 +5,8 @@
 #include "committee/committee_json.h"
 #include "committee/committee_pages.h"
 #include "committee/output_folder.h"
+#include "committee/participant_report.h"
+#include "committee/results_table_csv.h"
 
 namespace zmtcup {
 namespace report {
@@ -18,9 +20,15 @@ bool WriteCommitteeOutput(const CommitteeReport& report,
     return WriteFileInFolder(folder, {kCommitteeJsonFile, CommitteeJson(report)},
                              error);
   }
+  if (format == ReportFormat::kCsv) {
+    return WriteFileInFolder(folder, {kCommitteeCsvFile, ResultsCsv(report)},
+                             error);
+  }
   std::vector<OutputFile> files;
   for (std::size_t i = 0; i < report.logs.size(); ++i) {
     if (!report.logs[i].readable) continue;
+    files.emplace_back(ParticipantTextName(report, i),
+                       ParticipantText(report, i));
     files.emplace_back(CheckPageName(report, i), CommitteeCheckPage(report, i));
   }
   files.emplace_back(kCommitteeResultsPage, CommitteeResultsPage(report));

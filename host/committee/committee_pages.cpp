@@ -2,6 +2,8 @@
 #include <cstdio>
 
 #include "committee/committee_pages.h"
+#include "committee/contest_findings_html.h"
+#include "committee/participant_page.h"
 #include "report/civil_time.h"
 #include "report/html_page.h"
 #include "report/svg_chart.h"
@@ -75,8 +77,8 @@ std::string WindowNote(const CommitteeReport& r) {
          " minutes on the same band and mode; a time shift is a match "
          "beyond that, up to " +
          Number(r.options.maxShiftSeconds / 60) +
-         " minutes. The cross-check is information for the committee: it "
-         "does not change the module's scores.</p>\n";
+         " minutes.</p>\n<p class=\"note\" id=\"policy\">" +
+         Escape(PolicyText(r.policy)) + "</p>\n";
 }
 
 std::string FindingsChart(const CommitteeReport& r) {
@@ -189,24 +191,44 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
     html += "<section><h2>" +
             (group.category.empty() ? std::string("Category not given")
                                     : "Category " + Html(group.category)) +
-            "</h2>\n<table class=\"ranking compact\"><thead><tr><th>Place</th>"
-            "<th class=\"text\">Call</th><th>Score</th><th>QSOs</th>"
-            "<th>Points</th><th>ZMT</th><th>ITU</th><th>Refused</th>" +
-            kCountHeads + "</tr></thead><tbody>\n";
-    int place = 0;
-    for (std::size_t i : group.logs) {
+            "</h2>\n<div style=\"overflow-x: auto\"><table class=\"ranking "
+            "compact\"><thead><tr><th>Place</th>"
+            "<th class=\"text\">Call</th><th>Claimed</th><th>Checked</th>"
+            "<th><abbr title=\"Reduction of the claimed score\">Red. %"
+            "</abbr></th><th><abbr title=\"Contacts removed of all contacts"
+            "\">Err. %</abbr></th><th>QSOs</th>"
+            "<th>Points</th><th>ZMT</th><th>ITU</th>"
+            "<th><abbr title=\"Not in log\">NIL</abbr></th>"
+            "<th><abbr title=\"Busted call\">Busted</abbr></th>"
+            "<th><abbr title=\"Exchange mismatch\">Exch.</abbr></th>"
+            "</tr></thead><tbody>\n";
+    for (std::size_t k = 0; k < group.logs.size(); ++k) {
+      const std::size_t i = group.logs[k];
       const CommitteeLog& log = r.logs[i];
       const ResultsTable& t = log.results;
+      const CheckedScore& checked = log.checked;
+      const int64_t contacts = static_cast<int64_t>(log.contactsRead);
       html += "<tr data-call=\"" + Html(log.call) + "\" data-score=\"" +
-              Number(t.score) + "\">" + Cell(Number(++place)) +
-              Cell(CallLink(r, i), true) +
-              Cell("<b>" + Number(t.score) + "</b>") +
+              Number(t.score) + "\" data-checked=\"" +
+              Number(RankedScore(log)) + "\" data-place=\"" +
+              Number(group.places[k]) + "\">" +
+              Cell(Number(group.places[k])) + Cell(CallLink(r, i), true) +
+              Cell(Number(t.score)) +
+              Cell(checked.scored ? "<b>" + Number(checked.score) + "</b>"
+                                  : std::string("&ndash;")) +
+              Cell(checked.scored
+                       ? Tenths(ReductionTenths(t.score, checked.score))
+                       : std::string("&ndash;")) +
+              Cell(checked.scored
+                       ? Tenths(ErrorRateTenths(checked.removed, contacts))
+                       : std::string("&ndash;")) +
               Cell(Number(t.total.qsos)) + Cell(Number(t.points)) +
               Cell(Number(t.zmtMults)) + Cell(Number(t.ituMults)) +
-              Cell(Number(static_cast<int64_t>(log.refused))) +
-              CountCells(log.counts) + "</tr>\n";
+              Cell(Number(log.counts.notInLog)) +
+              Cell(Number(log.counts.bustedCall)) +
+              Cell(Number(log.counts.exchangeMismatch)) + "</tr>\n";
     }
-    html += "</tbody></table></section>\n";
+    html += "</tbody></table></div></section>\n";
   }
 
   if (unscored > 0) {
@@ -249,6 +271,7 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
         "the scoring or the cross-check; the others were checked.</p>"
         "</section>\n";
   }
+  html += MissingLogsHtml(r) + CostliestLogsHtml(r);
   html += Warnings(r);
   html += "<section><h2>Cross-check overview</h2>\n" + FindingsChart(r) +
           kCountsNote + "</section>\n";
@@ -270,6 +293,7 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
   html += "<table id=\"check-counts\"><thead><tr>" + std::string(kCountHeads) +
           "</tr></thead><tbody><tr>" + CountCells(log.counts) +
           "</tr></tbody></table>\n" + kCountsNote;
+  html += ParticipantSectionsHtml(r, index);
   html +=
       "<section><h2>Findings</h2>\n<table id=\"findings\" "
       "class=\"compact\"><thead><tr>"

@@ -74,26 +74,62 @@ void Rank(CommitteeReport* report) {
   auto better = [report](std::size_t a, std::size_t b) {
     const CommitteeLog& x = report->logs[a];
     const CommitteeLog& y = report->logs[b];
-    if (x.results.score != y.results.score)
-      return x.results.score > y.results.score;
+    if (RankedScore(x) != RankedScore(y))
+      return RankedScore(x) > RankedScore(y);
     return x.call < y.call;
   };
-  for (auto& group : byCategory) {
-    std::stable_sort(group.second.begin(), group.second.end(), better);
-    report->ranking.push_back(RankGroup{group.first, group.second});
-  }
-  if (!notGiven.empty()) {
-    std::stable_sort(notGiven.begin(), notGiven.end(), better);
-    report->ranking.push_back(RankGroup{std::string(), notGiven});
+  auto placed = [report, &better](const std::string& category,
+                                  std::vector<std::size_t> logs) {
+    std::stable_sort(logs.begin(), logs.end(), better);
+    std::vector<int64_t> scores;
+    for (std::size_t i : logs) scores.push_back(RankedScore(report->logs[i]));
+    report->ranking.push_back(
+        RankGroup{category, std::move(logs), SharedPlaces(scores)});
+  };
+  for (auto& group : byCategory) placed(group.first, group.second);
+  if (!notGiven.empty()) placed(std::string(), notGiven);
+}
+
+// The checked score of every scored log, each read again from its file.
+void ScoreAllChecked(const std::vector<LogSource>& sources,
+                     const LogReading& reading, ScoringModule* module,
+                     CommitteeReport* report) {
+  for (std::size_t i = 0; i < report->logs.size(); ++i) {
+    CommitteeLog& entry = report->logs[i];
+    if (!entry.scored) continue;
+    ReportLog log;
+    std::string error;
+    if (!ReadReportLog(sources[i], reading, &log, &error)) {
+      entry.checked.notScored = error;
+      continue;
+    }
+    ScoreChecked(log,
+                 report->check.verdicts[static_cast<std::size_t>(
+                     entry.checkLog)],
+                 report->policy, module, &entry.checked);
   }
 }
 
 }  // namespace
 
+int64_t RankedScore(const CommitteeLog& log) {
+  return log.checked.scored ? log.checked.score : log.results.score;
+}
+
+std::vector<int32_t> SharedPlaces(const std::vector<int64_t>& scores) {
+  std::vector<int32_t> places;
+  for (std::size_t i = 0; i < scores.size(); ++i) {
+    const bool tied = i > 0 && scores[i] == scores[i - 1];
+    places.push_back(tied ? places.back() : static_cast<int32_t>(i + 1));
+  }
+  return places;
+}
+
 void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
                   const CommitteeOptions& options, CommitteeReport* report) {
   *report = CommitteeReport();
   report->options = options.check;
+  report->policy = options.policy;
   LogReading reading;
   reading.rules = options.rules;
   reading.strict = options.strict;
@@ -127,6 +163,7 @@ void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
       entry.counts = CountVerdicts(
           report->check.verdicts[static_cast<std::size_t>(entry.checkLog)]);
   }
+  if (module != nullptr) ScoreAllChecked(logs, reading, module, report);
   Rank(report);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "committee/checked_score.h"
 #include "committee/cross_check.h"
 #include "logs/contact_mapping.h"
 #include "logs/log_sources.h"
@@ -33,19 +34,32 @@ struct CommitteeLog {
   ResultsTable results;
   int32_t checkLog = -1;  // index into CommitteeReport::checkLogs
   CheckCounts counts;
+  // Scored again with the contacts that fail the check removed.
+  CheckedScore checked;
   // What reading the log warned about (file, record, line, field).
   std::vector<std::string> warnings;
 };
 
-// A ranking group: the scored logs of one category, best score first
-// (equal scores by call sign).
+// A ranking group: the scored logs of one category, best checked score
+// first (equal scores by call sign).
 struct RankGroup {
   std::string category;           // empty: the logs that do not say it
   std::vector<std::size_t> logs;  // indexes into CommitteeReport::logs
+  // Each log's place, from 1; equal scores share a place (1, 2, 2, 4).
+  std::vector<int32_t> places;
 };
+
+// The score a log is ranked by: its checked score, or its claimed one when
+// it could not be scored again.
+int64_t RankedScore(const CommitteeLog& log);
+
+// The places of scores ranked best first: from 1, equal scores share the
+// place of the first of them (1, 2, 2, 4).
+std::vector<int32_t> SharedPlaces(const std::vector<int64_t>& scores);
 
 struct CommitteeReport {
   CrossCheckOptions options;
+  ScoringPolicy policy;
   std::vector<CommitteeLog> logs;   // in the order given
   std::vector<RankGroup> ranking;   // categories by name, "not given" last
   std::vector<CheckLog> checkLogs;  // the readable logs' contacts
@@ -56,12 +70,15 @@ struct CommitteeOptions {
   MappingRules rules;
   bool strict = false;  // a record that names a field twice refuses its log
   CrossCheckOptions check;
+  ScoringPolicy policy;
 };
 
 // Reads every log, scores each ADIF log through the module one after the
 // other (a reset with the own station from the log's first records, every
-// contact, the result), then cross-checks all readable logs. A log that
-// cannot be read or scored is listed with its reason; the others go on.
+// contact, the result), cross-checks all readable logs, then scores each
+// scored log again without the contacts the check removes (the log is read
+// a second time rather than held). A log that cannot be read or scored is
+// listed with its reason; the others go on.
 // The module's files land in the current directory.
 void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
                   const CommitteeOptions& options, CommitteeReport* report);

@@ -8,7 +8,8 @@
 namespace zmtcup {
 namespace report {
 
-enum class ReportFormat { kHtml, kJson };
+// CSV only for the committee's results.
+enum class ReportFormat { kHtml, kJson, kCsv };
 
 // The operator's report as one page or one JSON document.
 std::string RenderOperator(const OperatorReport& report, ReportFormat format);

@@ -158,6 +158,41 @@ TEST(CommandLineTest, ReportDefaultsAndTheCommittee) {
       << error;
   EXPECT_EQ(0, line.report.windowMinutes);
   EXPECT_EQ("", line.report.output);
+  EXPECT_FALSE(line.report.removeUnique);
+  EXPECT_EQ(0, line.report.penaltyContacts);
+}
+
+// zmtcup committee is report --committee by another name, with the
+// scoring policy on either.
+TEST(CommandLineTest, CommitteeCommandAndPolicy) {
+  const struct {
+    const char* args;
+    bool removeUnique;
+    int32_t penalty;
+    ReportForm form;
+  } kCases[] = {
+      {"committee logs -o out", false, 0, ReportForm::kHtml},
+      {"committee logs --format csv --penalty 2", false, 2, ReportForm::kCsv},
+      {"committee logs -o out --remove-unique --penalty 10", true, 10,
+       ReportForm::kHtml},
+      {"report --committee logs --format json --remove-unique", true, 0,
+       ReportForm::kJson},
+      {"report --committee logs -o out --format csv --penalty 0", false, 0,
+       ReportForm::kCsv},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine(Split(c.args), &line, &error)) << error;
+    EXPECT_EQ(CommandLine::Action::kReport, line.action);
+    EXPECT_TRUE(line.report.committee);
+    EXPECT_EQ((std::vector<std::string>{"logs"}), line.report.logs);
+    EXPECT_EQ(c.removeUnique, line.report.removeUnique);
+    EXPECT_EQ(c.penalty, line.report.penaltyContacts);
+    EXPECT_EQ(c.form, line.report.form);
+    EXPECT_EQ(5, line.report.windowMinutes);
+  }
 }
 
 TEST(CommandLineTest, HelpAndVersionWinWhereverTheyStand) {
@@ -174,6 +209,8 @@ TEST(CommandLineTest, HelpAndVersionWinWhereverTheyStand) {
       {"check QQ1AB -h", CommandLine::Action::kHelp, "Usage: zmtcup check [OPTIONS] [CALL...]"},
       {"help report", CommandLine::Action::kHelp, "Usage: zmtcup report [OPTIONS] [LOG...]"},
       {"report --committee --help", CommandLine::Action::kHelp, "--window MIN"},
+      {"committee --help", CommandLine::Action::kHelp, "Usage: zmtcup committee [OPTIONS] [LOG...]"},
+      {"help committee", CommandLine::Action::kHelp, "--penalty N"},
       {"score --zone x --help", CommandLine::Action::kHelp, "Usage: zmtcup score"},
       {"--version", CommandLine::Action::kVersion, ""},
       {"score a.adi --zone x --version", CommandLine::Action::kVersion, ""},
@@ -284,14 +321,37 @@ TEST(CommandLineTest, UsageErrorsGiveOneLineNamingTheCommand) {
        "zmtcup report: unknown option --verbose; --call, --date name one "
        "log's own station; with --committee each log's comes from its own "
        "records; --window '61' is not a whole number of minutes from 0 to "
-       "60; --format 'xml' is neither html nor json (see zmtcup report "
-       "--help)"},
+       "60; --format 'xml' is neither html nor json nor csv (see zmtcup "
+       "report --help)"},
       {"report --committee logs -o out --zone 29",
        "zmtcup report: --zone names one log's own station; with --committee "
        "each log's comes from its own records (see zmtcup report --help)"},
       {"report --committee logs -o out --window 2.5",
        "zmtcup report: --window '2.5' is not a whole number of minutes from "
        "0 to 60 (see zmtcup report --help)"},
+      {"committee",
+       "zmtcup committee: no log file or folder given; the committee writes "
+       "a folder of pages: name it with -o FOLDER (or give --format json "
+       "for standard output) (see zmtcup committee --help)"},
+      {"committee logs",
+       "zmtcup committee: the committee writes a folder of pages: name it "
+       "with -o FOLDER (or give --format json for standard output) (see "
+       "zmtcup committee --help)"},
+      {"committee logs -o out --call QQ1AB --committee",
+       "zmtcup committee: unknown option --call; unknown option --committee "
+       "(see zmtcup committee --help)"},
+      {"committee logs -o out --penalty x --format xml",
+       "zmtcup committee: --penalty 'x' is not a whole number of contacts "
+       "from 0 to 999; --format 'xml' is neither html nor json nor csv (see "
+       "zmtcup committee --help)"},
+      {"committee logs -o out --penalty 1000",
+       "zmtcup committee: --penalty '1000' is not a whole number of contacts "
+       "from 0 to 999 (see zmtcup committee --help)"},
+      {"report a.adi --remove-unique --penalty 1 --format csv",
+       "zmtcup report: --remove-unique sets the committee's scoring: give it "
+       "with --committee; --penalty sets the committee's scoring: give it "
+       "with --committee; --format csv is the committee's results: give it "
+       "with --committee (see zmtcup report --help)"},
       {"report a.adi - - --zone north",
        "zmtcup report: standard input (-) given twice; --zone 'north' is not "
        "an ITU zone (see zmtcup report --help)"},

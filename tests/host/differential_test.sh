@@ -125,6 +125,9 @@ run_case report-json with-history report ../../logs/demo.adi --format json
 run_case report-committee with-history \
   report --committee ../../logs/demo.adi ../../logs/qrz.adi ../../logs/malformed.adi \
   --window 10 -o committee
+run_case committee-csv with-history \
+  committee ../../logs/demo.adi ../../logs/qrz.adi --penalty 2 --remove-unique \
+  --format csv -o committee
 
 # The runs must have done their work, not failed alike.
 expect_file() {
@@ -140,6 +143,8 @@ expect_file history-given/native/QQ3ZZ-ubn.txt
 expect_file report-page/native/demo.html
 expect_file report-committee/native/committee/index.html
 expect_file report-committee/native/committee/check-0001-QQ3ZZ.html
+expect_file report-committee/native/committee/report-0001-QQ3ZZ.txt
+expect_file committee-csv/native/committee/results.csv
 if ! grep -q '^ADDRESS: Moscow' "$work/cabrillo-answered/native/QQ3ZZ_P.cbr" ||
    ! grep -q 'CLAIMED-SCORE: 97284' "$work/cabrillo-answered/native/QQ3ZZ_P.cbr"; then
   echo "cabrillo-answered: the answers or the claimed score are missing"

@@ -179,8 +179,8 @@ TEST(ReportOutputTest, CommitteeJsonListsFindingsAndMalformedLogs) {
   EXPECT_EQ("QQ2BBB", doc["logs"][1]["findings"][0]["otherLog"]);
   EXPECT_EQ(0u, doc["logs"][2]["findings"].size());
 
-  // The folder a committee gets: the results page and a check page per
-  // readable log, or the one JSON file.
+  // The folder a committee gets: the results page, a check page and a text
+  // report per readable log, or the one JSON file.
   const std::string folder =
       (std::filesystem::temp_directory_path() / "zmt-report-output").string();
   std::filesystem::remove_all(folder);
@@ -198,7 +198,8 @@ TEST(ReportOutputTest, CommitteeJsonListsFindingsAndMalformedLogs) {
       files.insert(entry.path().lexically_relative(folder).generic_string());
   EXPECT_EQ((std::set<std::string>{
                 "html/index.html", "html/check-0002-QQ1AAA.html",
-                "html/check-0003-QQ2BBB.html", "json/committee.json"}),
+                "html/check-0003-QQ2BBB.html", "html/report-0002-QQ1AAA.txt",
+                "html/report-0003-QQ2BBB.txt", "json/committee.json"}),
             files);
   std::filesystem::remove_all(folder);
   EXPECT_FALSE(WriteCommitteeOutput(r, "/proc/zmt-report-output",
