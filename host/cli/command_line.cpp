@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/setup_answers.h"
+#include "committee/contest_period.h"
 #include "logs/contact_mapping.h"
 #include "logs/ole_days.h"
 #include "text/code_page.h"
@@ -37,6 +38,8 @@ struct RawOptions {
   std::string band, mode;
   std::string output, window, reportFormat = "html";
   bool committee = false;
+  std::string stations;
+  std::vector<std::string> period;
 };
 
 // The options that say where the logs, the plug-in and its files are, and
@@ -119,6 +122,16 @@ void AddReport(CLI::App* r, RawOptions* raw) {
                 "the cross-check's window: contacts of two logs at most MIN "
                 "minutes apart confirm each other (default 5; up to 60)")
       ->type_name("MIN");
+  r->add_option("--stations", raw->stations,
+                "with --committee: the committee's stations file (CSV with a "
+                "header line: call, region, ITU zone, CATEGORY-... columns); "
+                "it overrides what the logs say of their stations")
+      ->type_name("FILE");
+  r->add_option("--period", raw->period,
+                "with --committee: the contest period in UTC "
+                "(YYYY-MM-DDTHH:MM); contacts outside it are findings")
+      ->expected(2)
+      ->type_name("START END");
   r->add_option("--format", raw->reportFormat,
                 "html (default): self-contained pages; json: the same "
                 "content for other tools")
@@ -379,6 +392,21 @@ void CheckReport(const RawOptions& raw, CLI::App* report,
       check->Error("--window '" + raw.window +
                    "' is not a whole number of minutes from 0 to 60");
     }
+  }
+  for (const char* name : {"--stations", "--period"}) {
+    if (report->count(name) > 0 && !raw.committee)
+      check->Error(std::string(name) + " is the committee's: give it with "
+                   "--committee");
+  }
+  options->stations = raw.stations;
+  if (report->count("--stations") > 0 && raw.stations.empty())
+    check->Error("--stations needs a file name");
+  if (raw.committee && raw.period.size() == 2) {
+    std::string error;
+    options->hasPeriod =
+        report::ParsePeriod(raw.period[0], raw.period[1],
+                            &options->periodStart, &options->periodEnd, &error);
+    if (!options->hasPeriod) check->Error(error);
   }
   if (raw.reportFormat == "json") {
     options->form = ReportForm::kJson;

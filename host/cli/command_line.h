@@ -66,6 +66,11 @@ struct ReportOptions : OwnStationOptions {
   // empty: standard output.
   std::string output;
   int windowMinutes = 5;  // the committee's cross-check window
+  // The committee's stations file (empty: none) and contest period
+  // (seconds, see report/civil_time.h).
+  std::string stations;
+  bool hasPeriod = false;
+  int64_t periodStart = 0, periodEnd = 0;
   ReportForm form = ReportForm::kHtml;
 };
 

@@ -12,6 +12,7 @@
 #include "committee/committee_pages.h"
 #include "committee/committee_run.h"
 #include "committee/log_folder.h"
+#include "committee/stations_file.h"
 #include "logs/log_sources.h"
 #include "plugin/dialog_answerer.h"
 #include "report/report_json.h"
@@ -26,7 +27,9 @@ namespace {
 // logs by name. Each is named in messages and pages as the user named it
 // and read by its absolute path, since the run works in --dir.
 bool GatherLogs(const std::vector<std::string>& names,
-                std::vector<LogSource>* logs, std::string* error) {
+                std::vector<LogSource>* logs,
+                std::vector<report::IgnoredFile>* ignored,
+                std::string* error) {
   for (const std::string& name : names) {
     if (IsRegularFile(name)) {
       logs->push_back(LogSource{AbsolutePath(name), name});
@@ -34,7 +37,7 @@ bool GatherLogs(const std::vector<std::string>& names,
     }
     std::vector<std::string> paths;
     std::string listing;
-    if (!report::ListLogFolder(name, &paths, &listing)) {
+    if (!report::ListLogFolder(name, &paths, &listing, ignored)) {
       std::string reason;
       std::FILE* file = OpenRegularFile(name, &reason);
       if (file != nullptr) std::fclose(file);
@@ -79,7 +82,8 @@ int RunCommitteeReport(const CommonOptions& common,
                        const ReportOptions& options) {
   std::vector<LogSource> logs;
   std::string error;
-  if (!GatherLogs(options.logs, &logs, &error))
+  std::vector<report::IgnoredFile> ignored;
+  if (!GatherLogs(options.logs, &logs, &ignored, &error))
     return Fail(kExitFailure, "zmtcup: " + error);
   // Named against the folder the command was given in, before --dir.
   const std::string output =
@@ -96,6 +100,13 @@ int RunCommitteeReport(const CommonOptions& common,
   committee.rules.regionField = common.regionField;
   committee.strict = common.strict;
   committee.check.windowSeconds = int64_t{options.windowMinutes} * 60;
+  committee.ignored = std::move(ignored);
+  committee.check.hasPeriod = options.hasPeriod;
+  committee.check.periodStart = options.periodStart;
+  committee.check.periodEnd = options.periodEnd;
+  if (!options.stations.empty() &&
+      !report::LoadStationsFile(options.stations, &committee.stations, &error))
+    return Fail(kExitFailure, "zmtcup: " + error);
   report::CommitteeReport result;
   std::vector<PluginMessage> messages;
   {

@@ -1,5 +1,6 @@
 #include "committee/committee_json.h"
 
+#include "committee/intake_json.h"
 #include "report/civil_time.h"
 #include "report/html_page.h"
 #include "report/results_json.h"
@@ -112,6 +113,7 @@ std::string CommitteeJson(const CommitteeReport& r) {
       entry["warnings"].push_back(Utf8OfName(warning));
     entry["check"] = Counts(log.counts);
     entry["findings"] = Findings(r, log);
+    entry["intake"] = LogIntakeJson(r, log);
     logs.push_back(entry);
   }
   Json ranking = Json::array();
@@ -128,6 +130,7 @@ std::string CommitteeJson(const CommitteeReport& r) {
   }
   Json doc{{"windowSeconds", r.options.windowSeconds},
            {"maxShiftSeconds", r.options.maxShiftSeconds},
+           {"intake", CommitteeIntakeJson(r)},
            {"ranking", ranking},
            {"logs", logs}};
   return doc.dump(2) + "\n";

@@ -49,6 +49,15 @@ bool WriteCommitteeOutput(const CommitteeReport& report,
                    CommitteeCheckPage(report, i), error))
       return false;
   }
+  // Each log's module reports in a folder of its own: logs whose calls
+  // differ only in case or separators never write over each other's.
+  for (const CommitteeLog& log : report.logs) {
+    if (log.intake.moduleReports.empty()) continue;
+    const std::string own = prefix + log.intake.folder;
+    if (!MakeFolders(own, error)) return false;
+    for (const auto& file : log.intake.moduleReports)
+      if (!WriteFile(own + "/" + file.first, file.second, error)) return false;
+  }
   return WriteFile(prefix + kCommitteeResultsPage, CommitteeResultsPage(report),
                    error);
 }

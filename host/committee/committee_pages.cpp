@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "committee/committee_pages.h"
+#include "committee/intake_pages.h"
 #include "report/civil_time.h"
 #include "report/html_page.h"
 #include "report/svg_chart.h"
@@ -250,6 +251,7 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
         "the scoring or the cross-check; the others were checked.</p>"
         "</section>\n";
   }
+  html += IntakeSections(r);
   html += Warnings(r);
   html += "<section><h2>Cross-check overview</h2>\n" + FindingsChart(r) +
           kCountsNote + "</section>\n";
@@ -271,6 +273,7 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
   html += "<table id=\"check-counts\"><thead><tr>" + std::string(kCountHeads) +
           "</tr></thead><tbody><tr>" + CountCells(log.counts) +
           "</tr></tbody></table>\n" + kCountsNote;
+  html += IntakeOfLog(r, index);
   html +=
       "<section><h2>Findings</h2>\n<table id=\"findings\" "
       "class=\"compact\"><thead><tr>"

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "committee/cross_check.h"
+#include "committee/log_folder.h"
+#include "committee/log_intake.h"
+#include "committee/stations_file.h"
 #include "logs/contact_mapping.h"
 #include "logs/log_sources.h"
 #include "logs/report_log.h"
@@ -35,6 +38,7 @@ struct CommitteeLog {
   CheckCounts counts;
   // What reading the log warned about (file, record, line, field).
   std::vector<std::string> warnings;
+  LogIntake intake;
 };
 
 // A ranking group: the scored logs of one category, best score first
@@ -50,12 +54,16 @@ struct CommitteeReport {
   std::vector<RankGroup> ranking;   // categories by name, "not given" last
   std::vector<CheckLog> checkLogs;  // the readable logs' contacts
   CrossCheck check;                 // verdicts by checkLogs index
+  std::vector<IgnoredFile> ignored;  // files of the folders that are no log
+  std::string stationsFile;          // as named; empty: none
 };
 
 struct CommitteeOptions {
   MappingRules rules;
   bool strict = false;  // a record that names a field twice refuses its log
   CrossCheckOptions check;
+  StationsFile stations;  // --stations; empty: none
+  std::vector<IgnoredFile> ignored;  // listed on the pages as they are
 };
 
 // Reads every log, scores each ADIF log through the module one after the

@@ -35,6 +35,8 @@ struct CheckLog {
 struct CrossCheckOptions {
   int64_t windowSeconds = 5 * 60;
   int64_t maxShiftSeconds = 60 * 60;
+  bool hasPeriod = false;
+  int64_t periodStart = 0, periodEnd = 0;
 };
 
 enum class Verdict : uint8_t {

@@ -4,6 +4,7 @@
 // simulator's truth.
 
 #include <cstdio>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "simulated_contest.h"
@@ -111,15 +112,20 @@ TEST_F(CommitteeTest, FolderOfPages) {
                 std::to_string(logs) + " check pages\n",
             run.out);
   // A check page per readable log, numbered by its place in the folder
-  // (the broken log is the fifth).
-  std::string expected;
+  // (the broken log is the fifth), and each scored log's module report in
+  // a folder of its own (the Cabrillo log, last, is not scored).
+  std::set<std::string> lines;
   for (std::size_t i = 0; i < logs; ++i) {
+    const std::string& call = contest_.stations[contest_.logs[i].station].call;
     char page[64];
     std::snprintf(page, sizeof page, "./results/check-%04u-%s.html\n",
-                  static_cast<unsigned>(i < 4 ? i + 1 : i + 2),
-                  contest_.stations[contest_.logs[i].station].call.c_str());
-    expected += page;
+                  static_cast<unsigned>(i < 4 ? i + 1 : i + 2), call.c_str());
+    lines.insert(page);
+    if (i + 1 < logs)
+      lines.insert("./results/" + call + "/" + call + "-ubn.txt\n");
   }
+  std::string expected;
+  for (const std::string& line : lines) expected += line;
   std::string files = Files();
   const std::size_t first = files.find("./results/");
   ASSERT_NE(std::string::npos, first);
@@ -130,8 +136,10 @@ TEST_F(CommitteeTest, FolderOfPages) {
   EXPECT_NE(std::string::npos,
             index.find("03a-broken.adi: record 1 (line 2), field FREQ: "));
   // Each log's check report, as the module wrote it in the working folder.
-  EXPECT_EQ(0u, Read(sim::CheckLogs(contest_)[0].call + "-ubn.txt")
-                    .find("ZMT CUP UBN file "));
+  const std::string firstCall = sim::CheckLogs(contest_)[0].call;
+  EXPECT_EQ(0u, Read(firstCall + "-ubn.txt").find("ZMT CUP UBN file "));
+  EXPECT_EQ(Read(firstCall + "-ubn.txt"),
+            Read("results/" + firstCall + "/" + firstCall + "-ubn.txt"));
 }
 
 TEST_F(CommitteeTest, JsonHoldsTheInjectedFindingsAndScoresAsScoreGivesThem) {
