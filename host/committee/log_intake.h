@@ -14,7 +14,7 @@ namespace report {
 
 // The group a log whose category holds a value the setup dialog does not
 // offer is ranked under, until the stations file gives a valid one.
-constexpr const char* kCategoryNotValid = "category not valid";
+constexpr const char* kCategoryNotValid = "not valid";
 
 // What the committee made of one log on reading it, beside its contacts.
 struct LogIntake {
