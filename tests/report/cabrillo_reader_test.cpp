@@ -217,6 +217,13 @@ TEST(ReportLogTest, KindsAndFaultsOfFiles) {
       std::string(5000, '\n') + Log("QSO: 14025 CW 2026-12-05 1205 QQ1ABC"
                                     "        599 29     QQ2XYZ        599 "
                                     "16\r\n"));
+  // Line breaks before the text, a megabyte of them: each byte is looked
+  // at once, and the log is still told by its first text.
+  testing_support::WriteFile(
+      folder + "/blank-lines.adi",
+      std::string(1 << 20, '\n') +
+          "<EOH>\n<CALL:4>QQ1A<QSO_DATE:8>20261205<TIME_ON:4>1205"
+          "<FREQ:6>14.025<MODE:2>CW<EOR>\n");
   testing_support::WriteFile(folder + "/warned.adi",
                              "<CALL:4>QQ1A<BAND:3>20m<MODE:2>CW<EOR>\n");
   testing_support::WriteFile(folder + "/twice.adi",
@@ -258,6 +265,13 @@ TEST(ReportLogTest, KindsAndFaultsOfFiles) {
                             &log, &error));
   EXPECT_EQ(LogKind::kCabrillo, log.kind);
   ASSERT_EQ(1u, log.contacts.size());
+  ASSERT_TRUE(ReadReportLog(
+      LogSource{folder + "/blank-lines.adi", "blank-lines.adi"}, {}, &log,
+      &error))
+      << error;
+  EXPECT_EQ(LogKind::kAdif, log.kind);
+  ASSERT_EQ(1u, log.contacts.size());
+  EXPECT_EQ("QQ1A", log.contacts[0].call);
   ASSERT_TRUE(ReadReportLog(LogSource{folder + "/warned.adi", "warned.adi"}, {},
                             &log, &error));
   EXPECT_EQ((std::vector<std::string>{
