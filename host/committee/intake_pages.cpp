@@ -24,17 +24,21 @@ std::string CallOf(const CommitteeLog& log) {
   return log.call.empty() ? std::string("(no call)") : log.call;
 }
 
-// "12 contacts: zone not found (handed over as 0), 3: region not found"
+std::string Contacts(int32_t n) {
+  return Number(n) + (n == 1 ? " contact" : " contacts");
+}
+
+// "12 contacts whose worked station's ITU zone was not found (...)"
 std::string Unresolved(const FillCounts& f) {
   std::string text;
   if (f.zoneUnresolved > 0)
-    text += Number(f.zoneUnresolved) +
-            " contacts whose worked station's ITU zone was not found (handed "
-            "over as zone 0)";
+    text += Contacts(f.zoneUnresolved) +
+            " whose worked station's ITU zone was not found (handed over as "
+            "zone 0)";
   if (f.regionUnresolved > 0)
-    text += (text.empty() ? "" : "; ") + Number(f.regionUnresolved) +
-            " contacts of non-members whose region was not found (handed "
-            "over without a region: 5 points unless in the own zone)";
+    text += (text.empty() ? "" : "; ") + Contacts(f.regionUnresolved) +
+            " of non-members whose region was not found (handed over without "
+            "a region: 5 points unless in the own zone)";
   return text;
 }
 
