@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/setup_answers.h"
+#include "committee/contest_period.h"
 #include "logs/contact_mapping.h"
 #include "logs/ole_days.h"
 #include "text/code_page.h"
@@ -41,6 +42,8 @@ struct RawOptions {
   bool committee = false;
   bool removeUnique = false;
   std::string penalty;
+  std::string stations;
+  std::vector<std::string> period;
 };
 
 // The options that say where the logs, the plug-in and its files are, and
@@ -130,6 +133,22 @@ void AddPolicy(CLI::App* command, RawOptions* raw) {
       ->type_name("N");
 }
 
+// What the committee knows beside the logs, on both of its command lines.
+void AddIntake(CLI::App* command, RawOptions* raw) {
+  command
+      ->add_option("--stations", raw->stations,
+                   "the committee's stations file (CSV with a header line: "
+                   "call, region, ITU zone, CATEGORY-... columns); it "
+                   "overrides what the logs say of their stations")
+      ->type_name("FILE");
+  command
+      ->add_option("--period", raw->period,
+                   "the contest period in UTC (YYYY-MM-DDTHH:MM); contacts "
+                   "outside it are findings")
+      ->expected(2)
+      ->type_name("START END");
+}
+
 void AddReport(CLI::App* r, RawOptions* raw) {
   r->add_option("LOG", raw->positional,
                 "ADIF logs, reported as one in the order given (- reads "
@@ -149,6 +168,7 @@ void AddReport(CLI::App* r, RawOptions* raw) {
                 "the cross-check's window: contacts of two logs at most MIN "
                 "minutes apart confirm each other (default 5; up to 60)")
       ->type_name("MIN");
+  AddIntake(r, raw);
   r->add_option("--format", raw->reportFormat,
                 "html (default): self-contained pages; json: the same "
                 "content for other tools; csv (with --committee): the "
@@ -175,6 +195,7 @@ void AddCommittee(CLI::App* c, RawOptions* raw) {
                 "html (default): self-contained pages; json: the same "
                 "content for other tools; csv: the results to publish")
       ->type_name("FORMAT");
+  AddIntake(c, raw);
   AddPolicy(c, raw);
   AddInput(c, raw);
   AddNoWait(c, raw);
@@ -474,6 +495,21 @@ void CheckReport(const RawOptions& raw, CLI::App* report,
                      "--committee");
       }
     }
+  }
+  for (const char* name : {"--stations", "--period"}) {
+    if (report->count(name) > 0 && !raw.committee)
+      check->Error(std::string(name) + " is the committee's: give it with "
+                   "--committee");
+  }
+  options->stations = raw.stations;
+  if (report->count("--stations") > 0 && raw.stations.empty())
+    check->Error("--stations needs a file name");
+  if (raw.committee && raw.period.size() == 2) {
+    std::string error;
+    options->hasPeriod =
+        report::ParsePeriod(raw.period[0], raw.period[1],
+                            &options->periodStart, &options->periodEnd, &error);
+    if (!options->hasPeriod) check->Error(error);
   }
   if (raw.reportFormat == "json") {
     options->form = ReportForm::kJson;

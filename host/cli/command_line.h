@@ -77,6 +77,11 @@ struct ReportOptions : OwnStationOptions {
   // contacts' worth each not-in-log contact and busted call costs more.
   bool removeUnique = false;
   int32_t penaltyContacts = 0;
+  // The committee's stations file (empty: none) and contest period
+  // (seconds, see report/civil_time.h).
+  std::string stations;
+  bool hasPeriod = false;
+  int64_t periodStart = 0, periodEnd = 0;
   ReportForm form = ReportForm::kHtml;
 };
 

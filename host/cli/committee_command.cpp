@@ -15,6 +15,7 @@
 #include "committee/committee_run.h"
 #include "committee/log_folder.h"
 #include "committee/results_table_csv.h"
+#include "committee/stations_file.h"
 #include "logs/log_sources.h"
 #include "plugin/dialog_answerer.h"
 #include "report/report_json.h"
@@ -29,7 +30,9 @@ namespace {
 // logs by name. Each is named in messages and pages as the user named it
 // and read by its absolute path, since the run works in --dir.
 bool GatherLogs(const std::vector<std::string>& names,
-                std::vector<LogSource>* logs, std::string* error) {
+                std::vector<LogSource>* logs,
+                std::vector<report::IgnoredFile>* ignored,
+                std::string* error) {
   for (const std::string& name : names) {
     if (IsRegularFile(name)) {
       logs->push_back(LogSource{AbsolutePath(name), name});
@@ -37,7 +40,7 @@ bool GatherLogs(const std::vector<std::string>& names,
     }
     std::vector<std::string> paths;
     std::string listing;
-    if (!report::ListLogFolder(name, &paths, &listing)) {
+    if (!report::ListLogFolder(name, &paths, &listing, ignored)) {
       std::string reason;
       std::FILE* file = OpenRegularFile(name, &reason);
       if (file != nullptr) std::fclose(file);
@@ -84,7 +87,8 @@ int RunCommitteeReport(const CommonOptions& common,
                        const ReportOptions& options) {
   std::vector<LogSource> logs;
   std::string error;
-  if (!GatherLogs(options.logs, &logs, &error))
+  std::vector<report::IgnoredFile> ignored;
+  if (!GatherLogs(options.logs, &logs, &ignored, &error))
     return Fail(kExitFailure, "zmtcup: " + error);
   // Named against the folder the command was given in, before --dir.
   const std::string output =
@@ -103,6 +107,13 @@ int RunCommitteeReport(const CommonOptions& common,
   committee.check.windowSeconds = int64_t{options.windowMinutes} * 60;
   committee.policy.removeUnique = options.removeUnique;
   committee.policy.penaltyContacts = options.penaltyContacts;
+  committee.ignored = std::move(ignored);
+  committee.check.hasPeriod = options.hasPeriod;
+  committee.check.periodStart = options.periodStart;
+  committee.check.periodEnd = options.periodEnd;
+  if (!options.stations.empty() &&
+      !report::LoadStationsFile(options.stations, &committee.stations, &error))
+    return Fail(kExitFailure, "zmtcup: " + error);
   report::CommitteeReport result;
   std::vector<PluginMessage> messages;
   {

@@ -1,6 +1,7 @@
 #include "committee/committee_json.h"
 
 #include "committee/contest_findings.h"
+#include "committee/intake_json.h"
 
 #include "report/civil_time.h"
 #include "report/html_page.h"
@@ -156,6 +157,7 @@ std::string CommitteeJson(const CommitteeReport& r) {
             : 0;
     entry["check"] = Counts(log.counts);
     entry["findings"] = Findings(r, log);
+    entry["intake"] = LogIntakeJson(r, log);
     logs.push_back(entry);
   }
   Json ranking = Json::array();
@@ -188,6 +190,7 @@ std::string CommitteeJson(const CommitteeReport& r) {
             {{"removeUnique", r.policy.removeUnique},
              {"penaltyContacts", r.policy.penaltyContacts},
              {"text", PolicyText(r.policy)}}},
+           {"intake", CommitteeIntakeJson(r)},
            {"ranking", ranking},
            {"missingLogMinimum", kMissingLogMinimum},
            {"missingLogs", missing},

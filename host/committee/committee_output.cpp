@@ -31,6 +31,12 @@ bool WriteCommitteeOutput(const CommitteeReport& report,
                        ParticipantText(report, i));
     files.emplace_back(CheckPageName(report, i), CommitteeCheckPage(report, i));
   }
+  // Each log's module reports in a folder of its own: logs whose calls
+  // differ only in case or separators never write over each other's.
+  for (const CommitteeLog& log : report.logs) {
+    for (const auto& file : log.intake.moduleReports)
+      files.emplace_back(log.intake.folder + "/" + file.first, file.second);
+  }
   files.emplace_back(kCommitteeResultsPage, CommitteeResultsPage(report));
   return WriteFolderWhole(folder, files, error);
 }

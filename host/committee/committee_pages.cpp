@@ -4,6 +4,7 @@
 #include "committee/committee_pages.h"
 #include "committee/contest_findings_html.h"
 #include "committee/participant_page.h"
+#include "committee/intake_pages.h"
 #include "report/civil_time.h"
 #include "report/html_page.h"
 #include "report/svg_chart.h"
@@ -272,6 +273,7 @@ std::string CommitteeResultsPage(const CommitteeReport& r) {
         "</section>\n";
   }
   html += MissingLogsHtml(r) + CostliestLogsHtml(r);
+  html += IntakeSections(r);
   html += Warnings(r);
   html += "<section><h2>Cross-check overview</h2>\n" + FindingsChart(r) +
           kCountsNote + "</section>\n";
@@ -294,6 +296,7 @@ std::string CommitteeCheckPage(const CommitteeReport& r, std::size_t index) {
           "</tr></thead><tbody><tr>" + CountCells(log.counts) +
           "</tr></tbody></table>\n" + kCountsNote;
   html += ParticipantSectionsHtml(r, index);
+  html += IntakeOfLog(r, index);
   html +=
       "<section><h2>Findings</h2>\n<table id=\"findings\" "
       "class=\"compact\"><thead><tr>"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "committee/committee_intake.h"
 #include "report/civil_time.h"
 #include "report/operator_report.h"
 
@@ -39,8 +40,8 @@ CheckLog ForCheck(const ReportLog& log) {
 }
 
 void Score(const ReportLog& log, ScoringModule* module, CommitteeLog* entry) {
-  if (log.kind == LogKind::kCabrillo) {
-    entry->notScored = "a Cabrillo log: no region, no member's zone";
+  if (!entry->intake.unscorable.empty()) {
+    entry->notScored = entry->intake.unscorable;
     return;
   }
   OwnStation own;
@@ -61,6 +62,10 @@ void Score(const ReportLog& log, ScoringModule* module, CommitteeLog* entry) {
     return;
   }
   entry->scored = true;
+  std::string name;
+  std::string bytes = module->CheckReport(own.call, &name);
+  if (!name.empty())
+    entry->intake.moduleReports.emplace_back(name, std::move(bytes));
 }
 
 void Rank(CommitteeReport* report) {
@@ -68,7 +73,7 @@ void Rank(CommitteeReport* report) {
   std::vector<std::size_t> notGiven;
   for (std::size_t i = 0; i < report->logs.size(); ++i) {
     const CommitteeLog& log = report->logs[i];
-    if (!log.scored) continue;
+    if (!log.scored || log.intake.categories.checkLog) continue;
     (log.category.empty() ? notGiven : byCategory[log.category]).push_back(i);
   }
   auto better = [report](std::size_t a, std::size_t b) {
@@ -133,21 +138,22 @@ void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
   LogReading reading;
   reading.rules = options.rules;
   reading.strict = options.strict;
-  for (const LogSource& source : logs) {
-    CommitteeLog entry;
-    entry.path = source.shownName;
-    ReportLog log;
-    if (!ReadReportLog(source, reading, &log, &entry.error)) {
-      report->logs.push_back(std::move(entry));
-      continue;
-    }
-    entry.readable = true;
-    entry.warnings = std::move(log.warnings);
-    entry.kind = log.kind;
-    entry.call = log.stationCall;
-    entry.category = log.categoryOperator;
-    entry.contactsRead = log.contacts.size();
-    if (module != nullptr) {
+  report->ignored = options.ignored;
+  report->stationsFile = options.stations.name;
+  std::vector<ReportLog> read;
+  ReadCommitteeLogs(logs, reading, options.stations,
+                    MemberListOfWorkingFolder(), &report->logs, &read);
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    CommitteeLog& entry = report->logs[i];
+    ReportLog log = std::move(read[i]);
+    if (!entry.readable) continue;
+    if (entry.intake.supersededBy >= 0) {
+      entry.notScored =
+          "superseded by " +
+          report->logs[static_cast<std::size_t>(entry.intake.supersededBy)]
+              .path +
+          " (" + entry.intake.supersededReason + ")";
+    } else if (module != nullptr) {
       Score(log, module, &entry);
     } else {
       entry.notScored = "not scored";
@@ -155,7 +161,6 @@ void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
     // Only what the cross-check needs is held past this log.
     entry.checkLog = static_cast<int32_t>(report->checkLogs.size());
     report->checkLogs.push_back(ForCheck(log));
-    report->logs.push_back(std::move(entry));
   }
   report->check = CrossCheckLogs(report->checkLogs, options.check);
   for (CommitteeLog& entry : report->logs) {

@@ -7,6 +7,9 @@
 
 #include "committee/checked_score.h"
 #include "committee/cross_check.h"
+#include "committee/log_folder.h"
+#include "committee/log_intake.h"
+#include "committee/stations_file.h"
 #include "logs/contact_mapping.h"
 #include "logs/log_sources.h"
 #include "logs/report_log.h"
@@ -38,6 +41,7 @@ struct CommitteeLog {
   CheckedScore checked;
   // What reading the log warned about (file, record, line, field).
   std::vector<std::string> warnings;
+  LogIntake intake;
 };
 
 // A ranking group: the scored logs of one category, best checked score
@@ -64,6 +68,8 @@ struct CommitteeReport {
   std::vector<RankGroup> ranking;   // categories by name, "not given" last
   std::vector<CheckLog> checkLogs;  // the readable logs' contacts
   CrossCheck check;                 // verdicts by checkLogs index
+  std::vector<IgnoredFile> ignored;  // files of the folders that are no log
+  std::string stationsFile;          // as named; empty: none
 };
 
 struct CommitteeOptions {
@@ -71,6 +77,8 @@ struct CommitteeOptions {
   bool strict = false;  // a record that names a field twice refuses its log
   CrossCheckOptions check;
   ScoringPolicy policy;
+  StationsFile stations;  // --stations; empty: none
+  std::vector<IgnoredFile> ignored;  // listed on the pages as they are
 };
 
 // Reads every log, scores each ADIF log through the module one after the

@@ -31,10 +31,12 @@ bool MakeFolders(const std::string& folder, std::string* error) {
   return true;
 }
 
-// True when `folder` is missing or holds only regular .html and .json
-// files, the one kind of folder that is replaced whole; otherwise the
-// reason.
-bool MayBeReplaced(const fs::path& folder, std::string* reason) {
+// True when `folder` is missing or holds only what a committee's run
+// writes (regular .html, .json, .csv and .txt files, and folders of the
+// logs' module reports), the one kind of folder that is replaced whole;
+// otherwise the reason.
+bool MayBeReplaced(const fs::path& folder, std::string* reason,
+                   int depth = 0) {
   std::error_code code;
   const fs::file_status status = fs::symlink_status(folder, code);
   if (status.type() == fs::file_type::not_found) return true;
@@ -46,8 +48,15 @@ bool MayBeReplaced(const fs::path& folder, std::string* reason) {
   for (; !code && entry != fs::directory_iterator(); entry.increment(code)) {
     const fs::path name = entry->path().filename();
     const std::string kind = name.extension().string();
-    if (entry->symlink_status().type() != fs::file_type::regular ||
-        (kind != ".html" && kind != ".json")) {
+    const fs::file_type type = entry->symlink_status().type();
+    // A log's own folder of module reports holds regular files only.
+    const bool reports =
+        type == fs::file_type::directory && depth == 0 &&
+        MayBeReplaced(entry->path(), reason, depth + 1) && reason->empty();
+    const bool page = type == fs::file_type::regular &&
+                      (kind == ".html" || kind == ".json" || kind == ".csv" ||
+                       kind == ".txt" || depth > 0);
+    if (!reports && !page) {
       *reason = "it holds " + name.string() +
                 ", which no run of the committee wrote; name a new or an "
                 "empty folder";
@@ -99,6 +108,17 @@ bool WriteFolderWhole(const std::string& folderGiven,
   const fs::path stage = fs::path(staging);
   std::error_code ignored;
   for (const OutputFile& file : files) {
+    // A name "FOLDER/FILE" is a file of a log's own folder.
+    const std::size_t inner = file.first.find('/');
+    std::string made;
+    if (inner != std::string::npos &&
+        !MakeFolder(staging + "/" + file.first.substr(0, inner), &made) &&
+        !fs::is_directory(fs::path(staging + "/" + file.first.substr(0, inner)))) {
+      *error = folder + "/" + file.first.substr(0, inner) +
+               ": cannot be made: " + made;
+      fs::remove_all(stage, ignored);
+      return false;
+    }
     if (!WriteWholeFile(staging + "/" + file.first, file.second, &reason)) {
       *error = folder + "/" + file.first + ": cannot be written: " + reason;
       fs::remove_all(stage, ignored);

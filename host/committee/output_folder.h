@@ -8,15 +8,15 @@
 namespace zmtcup {
 namespace report {
 
-// A file of an output folder: its name in the folder and its bytes.
+// A file of an output folder: its name in the folder ("FOLDER/NAME" for a
+// file of a log's own folder in it) and its bytes.
 using OutputFile = std::pair<std::string, std::string>;
 
 // Makes `folder` hold `files` and nothing else, as a whole: they are
 // written into a new folder beside it, which then takes its place, so a
 // failure leaves what was there as it was, and pages of an earlier run
 // that are not among `files` are gone. A folder that holds anything but
-// the .html and .json files of such a run (a log, a subfolder) is left
-// alone and refused. The folders above it are made when missing. False
+// what such a run writes (a log, say) is left alone and refused. The folders above it are made when missing. False
 // with a message that starts with the folder or the file's path.
 bool WriteFolderWhole(const std::string& folder,
                       const std::vector<OutputFile>& files,

@@ -124,6 +124,12 @@ bool SplitQso(const std::string& body, CabrilloQso* q, QsoFault* fault) {
     *fault = {"MODE", "missing"};
     return false;
   }
+  // A line cut short leaves its last columns empty; read as a contact it
+  // would score a call that nobody logged.
+  if (q->ownCall.empty() || q->call.empty()) {
+    *fault = {"CALL", "a QSO line needs the own call and the worked call"};
+    return false;
+  }
   if (!date.empty()) {
     if (date.size() != 10 || date[4] != '-' || date[7] != '-' ||
         !AllDigits(date.substr(0, 4) + date.substr(5, 2) + date.substr(8, 2))) {
@@ -165,12 +171,14 @@ bool ReadCabrillo(const std::string& bytes, CabrilloLog* log,
   std::size_t lineNumber = 0;
   bool started = false;
   while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
+    // CR LF, LF and a lone CR (old Macintosh editors) each end a line.
+    std::size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(start, end - start);
+    const std::string line = bytes.substr(start, end - start);
     start = end + 1;
+    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
+      ++start;
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (Trim(line).empty()) continue;
 
     const std::size_t colon = line.find(':');

@@ -50,7 +50,8 @@ struct CabrilloError {
 bool LooksLikeCabrillo(const std::string& bytes);
 
 // Reads a Cabrillo log: header lines "TAG: value", QSO lines, END-OF-LOG:.
-// Lines end in CR LF or LF. False with the place of the first fault.
+// Lines end in CR LF, LF or CR. A QSO line needs both calls. False with
+// the place of the first fault.
 bool ReadCabrillo(const std::string& bytes, CabrilloLog* log,
                   CabrilloError* error);
 

@@ -30,14 +30,42 @@ bool IsCategoryField(const std::string& name) {
   return name == "CATEGORY_OPERATOR" || EndsWith(name, "_CATEGORY_OPERATOR");
 }
 
+// "CATEGORY-BAND" for an ADIF header's CATEGORY_BAND or a logger's
+// XX_CATEGORY_BAND; empty for a field that names no category.
+std::string CategoryTagOfField(const std::string& name) {
+  const std::size_t at = name.rfind("CATEGORY_");
+  if (at == std::string::npos || (at != 0 && name[at - 1] != '_') ||
+      name.size() == at + 9)
+    return std::string();
+  std::string tag = name.substr(at);
+  for (char& c : tag)
+    if (c == '_') c = '-';
+  return tag;
+}
+
+std::string DigitsOf(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c >= '0' && c <= '9') digits += c;
+  return digits;
+}
+
 // Reads on until `bytes` holds the file's first text past blanks and a
 // byte order mark, enough to tell a Cabrillo log; `all` reads to the end.
 bool ReadBytes(std::FILE* file, bool all, std::string* bytes) {
   char buffer[4096];
+  // Each byte is looked at once, however many blanks lead the text.
+  std::size_t blanks = 0;
   for (;;) {
     if (!all) {
-      const std::size_t text = bytes->find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-      if (text != std::string::npos && bytes->size() >= text + 16) return true;
+      const std::size_t text =
+          bytes->find_first_not_of(" \t\r\n\xEF\xBB\xBF", blanks);
+      if (text == std::string::npos) {
+        blanks = bytes->size();
+      } else {
+        blanks = text;
+        if (bytes->size() >= text + 16) return true;
+      }
     }
     const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
     if (got == 0) return !std::ferror(file);
@@ -70,6 +98,19 @@ bool FromCabrillo(const std::string& name, const std::string& bytes,
   const auto category = cabrillo.header.find("CATEGORY-OPERATOR");
   if (category != cabrillo.header.end())
     log->categoryOperator = category->second;
+  for (const auto& tag : cabrillo.header)
+    if (tag.first.compare(0, 9, "CATEGORY-") == 0 && tag.first.size() > 9)
+      log->categories[tag.first] = tag.second;
+  const auto created = cabrillo.header.find("CREATED");
+  if (created != cabrillo.header.end()) log->created = DigitsOf(created->second);
+  // LOCATION is where Cabrillo logs state the station's region.
+  const auto location = cabrillo.header.find("LOCATION");
+  if (location != cabrillo.header.end() && !location->second.empty()) {
+    log->ownRegion = location->second;
+    log->hasRegion = true;
+  }
+  const auto operators = cabrillo.header.find("OPERATORS");
+  if (operators != cabrillo.header.end()) log->operators = operators->second;
 
   for (std::size_t i = 0; i < cabrillo.qsos.size(); ++i) {
     const CabrilloQso& q = cabrillo.qsos[i];
@@ -101,10 +142,17 @@ bool FromCabrillo(const std::string& name, const std::string& bytes,
   return true;
 }
 
-// CATEGORY_OPERATOR (or a field ending in _CATEGORY_OPERATOR) of an ADIF
-// header. Only the header and the first record are read, and only those
-// fields kept; a fault is left to the reading of the records to tell.
-std::string CategoryInHeader(std::FILE* file) {
+struct AdifHeaderFacts {
+  std::string categoryOperator;
+  std::map<std::string, std::string> categories;
+  std::string created;
+};
+
+// CATEGORY_OPERATOR (or a field ending in _CATEGORY_OPERATOR), the other
+// categories and CREATED_TIMESTAMP of an ADIF header. Only the header and
+// the first record are read; a fault is left to the reading of the records
+// to tell.
+AdifHeaderFacts FactsInHeader(std::FILE* file) {
   std::rewind(file);
   std::unique_ptr<AdifInput> input(new AdifInput(file));
   // Every field of the header is kept; the first record's too, which is
@@ -112,9 +160,15 @@ std::string CategoryInHeader(std::FILE* file) {
   AdifReader reader(input.get(), nullptr, AdifReadOptions());
   AdifError fault;
   reader.Next(&fault);
-  for (const auto& field : reader.header())
-    if (IsCategoryField(field.first)) return field.second;
-  return std::string();
+  AdifHeaderFacts facts;
+  for (const auto& field : reader.header()) {
+    if (IsCategoryField(field.first) && facts.categoryOperator.empty())
+      facts.categoryOperator = field.second;
+    const std::string tag = CategoryTagOfField(field.first);
+    if (!tag.empty()) facts.categories.emplace(tag, field.second);
+    if (field.first == "CREATED_TIMESTAMP") facts.created = DigitsOf(field.second);
+  }
+  return facts;
 }
 
 }  // namespace
@@ -169,8 +223,8 @@ bool ReadReportLog(const LogSource& source, const LogReading& reading,
   // A Cabrillo log is read whole: its lines are short and few, and our
   // reader takes the text at once.
   if (cabrillo) ok = ReadBytes(file, true, &bytes);
-  const std::string category =
-      ok && !cabrillo ? CategoryInHeader(file) : std::string();
+  const AdifHeaderFacts header =
+      ok && !cabrillo ? FactsInHeader(file) : AdifHeaderFacts();
   std::fclose(file);
   if (!ok) {
     *error = source.shownName + ": cannot be read to its end";
@@ -181,7 +235,9 @@ bool ReadReportLog(const LogSource& source, const LogReading& reading,
     return FromCabrillo(source.shownName, bytes, log, error);
   }
   if (!ReadAdifLogs({source}, reading, log, error)) return false;
-  log->categoryOperator = category;
+  log->categoryOperator = header.categoryOperator;
+  log->categories = header.categories;
+  log->created = header.created;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #ifndef HOST_LOGS_REPORT_LOG_H_
 #define HOST_LOGS_REPORT_LOG_H_
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ struct ReportLog {
   // The station that kept the log: STATION_CALLSIGN (else OPERATOR) of an
   // ADIF log, CALLSIGN of a Cabrillo log; upper case.
   std::string stationCall;
-  // An ADIF log's MY_ITU_ZONE and region field, as the log writes them;
-  // `hasRegion` false when no record gives the region.
+  // An ADIF log's MY_ITU_ZONE and region field, as the log writes them
+  // (a Cabrillo log's LOCATION is its region); `hasRegion` false when no
+  // record gives the region.
   std::string ownZone;
   std::string ownRegion;
   bool hasRegion = false;
@@ -35,6 +37,16 @@ struct ReportLog {
   // CATEGORY-OPERATOR of a Cabrillo header, or an ADIF header field named
   // CATEGORY_OPERATOR or ending in _CATEGORY_OPERATOR; empty when not said.
   std::string categoryOperator;
+  // Every category the log states, by its Cabrillo tag ("CATEGORY-BAND"):
+  // a Cabrillo header's CATEGORY-* lines, an ADIF header's CATEGORY_* (or
+  // ..._CATEGORY_*) fields; values as written.
+  std::map<std::string, std::string> categories;
+  // When the log says it was made: a Cabrillo header's CREATED, an ADIF
+  // header's CREATED_TIMESTAMP, digits only ("20261206093000"); empty when
+  // not said.
+  std::string created;
+  // A Cabrillo header's OPERATORS line.
+  std::string operators;
   // What zmtcup score warns about in the same log, each naming the file,
   // record, line and field: a field given twice, BAND without FREQ, ...
   std::vector<std::string> warnings;

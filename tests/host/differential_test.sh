@@ -128,6 +128,21 @@ run_case report-committee with-history \
 run_case committee-csv with-history \
   committee ../../logs/demo.adi ../../logs/qrz.adi --penalty 2 --remove-unique \
   --format csv -o committee
+# A committee's folder: an ADIF log, the Cabrillo log of a station it
+# worked (region from LOCATION, zone from the stations file), a file that
+# is no log.
+mkdir -p "$work/committee"
+cp "$work/logs/demo.adi" "$work/committee/demo.adi"
+printf '%s\r\n' 'START-OF-LOG: 3.0' 'CALLSIGN: QQ1AB' 'LOCATION: SP' \
+  'CATEGORY-OPERATOR: a1  soab hp' \
+  'QSO: 14025 CW 2026-12-06 0905 QQ1AB         599 123    QQ3ZZ         599 29' \
+  'QSO: 7010 CW 2026-12-07 0905 QQ1AB 599 123 QQ3EF 599 30' \
+  'END-OF-LOG:' > "$work/committee/qq1ab.cbr"
+echo 'notes' > "$work/committee/notes.txt"
+printf 'call,ITU zone\nQQ1AB,30\n' > "$work/logs/stations.csv"
+run_case report-committee-intake with-history \
+  report --committee ../../committee --stations ../../logs/stations.csv \
+  --period 2026-12-05T12:00 2026-12-06T12:00 -o committee
 
 # The runs must have done their work, not failed alike.
 expect_file() {
@@ -142,6 +157,7 @@ expect_file cabrillo-answered/native/QQ3ZZ_P.cbr
 expect_file history-given/native/QQ3ZZ-ubn.txt
 expect_file report-page/native/demo.html
 expect_file report-committee/native/committee/index.html
+expect_file report-committee-intake/native/committee/QQ1AB/QQ1AB-ubn.txt
 expect_file report-committee/native/committee/check-0001-QQ3ZZ.html
 expect_file report-committee/native/committee/report-0001-QQ3ZZ.txt
 expect_file committee-csv/native/committee/results.csv

@@ -96,6 +96,19 @@ TEST(CabrilloReaderTest, FaultsNameRecordLineAndField) {
        "header (line 7): not a Cabrillo line (TAG: value)"},
       {"no end line", "START-OF-LOG: 3.0\r\nCALLSIGN: QQ1ABC\r\n" + good,
        "header (line 3): no END-OF-LOG: line"},
+      {"a line cut before the worked call",
+       Log(good + "QSO: 14025 CW 2026-12-05 1206 QQ1ABC        599 29\r\n"),
+       "record 2 (line 7), field CALL: a QSO line needs the own call and the "
+       "worked call"},
+      {"no calls at all",
+       Log("QSO: 14025 CW 2026-12-05 1206\r\n"),
+       "record 1 (line 6), field CALL: a QSO line needs the own call and the "
+       "worked call"},
+      {"lone CR line ends count lines",
+       "START-OF-LOG: 3.0\rCALLSIGN: QQ1ABC\r\rQSO: 14025 CW 2026-12-05 1206 "
+       "QQ1ABC\rEND-OF-LOG:\r",
+       "record 1 (line 4), field CALL: a QSO line needs the own call and the "
+       "worked call"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,6 +116,34 @@ TEST(CabrilloReaderTest, FaultsNameRecordLineAndField) {
     CabrilloError error;
     ASSERT_FALSE(ReadCabrillo(c.bytes, &log, &error));
     EXPECT_EQ(c.described, DescribeCabrilloError(error));
+  }
+}
+
+// Each of CR LF, LF and CR ends a line: a log saved by an old editor with
+// CR alone reads as the same contacts, never as one long line.
+TEST(CabrilloReaderTest, EveryKindOfLineEnd) {
+  const std::string lines[] = {
+      "START-OF-LOG: 3.0", "CALLSIGN: QQ1ABC",
+      "QSO: 14025 CW 2026-12-05 1205 QQ1ABC        599 29     QQ2XYZ        "
+      "599 16",
+      "QSO:  7012 PH 2026-12-05 1310 QQ1ABC        59  29     QQ3DEF        "
+      "59  1234",
+      "END-OF-LOG:"};
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + end;
+    CabrilloLog log;
+    CabrilloError error;
+    ASSERT_TRUE(ReadCabrillo(bytes, &log, &error))
+        << DescribeCabrilloError(error);
+    ASSERT_EQ(2u, log.qsos.size());
+    EXPECT_EQ("14025|CW|20261205|1205|QQ1ABC|599|29|QQ2XYZ|599|16",
+              Fields(log.qsos[0]));
+    EXPECT_EQ("7012|PH|20261205|1310|QQ1ABC|59|29|QQ3DEF|59|1234",
+              Fields(log.qsos[1]));
+    EXPECT_EQ(3u, log.qsos[0].line);
+    EXPECT_EQ(4u, log.qsos[1].line);
   }
 }
 
@@ -176,6 +217,13 @@ TEST(ReportLogTest, KindsAndFaultsOfFiles) {
       std::string(5000, '\n') + Log("QSO: 14025 CW 2026-12-05 1205 QQ1ABC"
                                     "        599 29     QQ2XYZ        599 "
                                     "16\r\n"));
+  // Line breaks before the text, a megabyte of them: each byte is looked
+  // at once, and the log is still told by its first text.
+  testing_support::WriteFile(
+      folder + "/blank-lines.adi",
+      std::string(1 << 20, '\n') +
+          "<EOH>\n<CALL:4>QQ1A<QSO_DATE:8>20261205<TIME_ON:4>1205"
+          "<FREQ:6>14.025<MODE:2>CW<EOR>\n");
   testing_support::WriteFile(folder + "/warned.adi",
                              "<CALL:4>QQ1A<BAND:3>20m<MODE:2>CW<EOR>\n");
   testing_support::WriteFile(folder + "/twice.adi",
@@ -217,6 +265,13 @@ TEST(ReportLogTest, KindsAndFaultsOfFiles) {
                             &log, &error));
   EXPECT_EQ(LogKind::kCabrillo, log.kind);
   ASSERT_EQ(1u, log.contacts.size());
+  ASSERT_TRUE(ReadReportLog(
+      LogSource{folder + "/blank-lines.adi", "blank-lines.adi"}, {}, &log,
+      &error))
+      << error;
+  EXPECT_EQ(LogKind::kAdif, log.kind);
+  ASSERT_EQ(1u, log.contacts.size());
+  EXPECT_EQ("QQ1A", log.contacts[0].call);
   ASSERT_TRUE(ReadReportLog(LogSource{folder + "/warned.adi", "warned.adi"}, {},
                             &log, &error));
   EXPECT_EQ((std::vector<std::string>{

@@ -5,6 +5,7 @@
 // truth.
 
 #include <cstdio>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "simulated_contest.h"
@@ -122,27 +123,32 @@ TEST_F(CommitteeTest, FolderOfPages) {
                 std::to_string(logs) + " text reports\n",
             run.out);
   // A check page and a text report per readable log, numbered by its place
-  // in the folder (the broken log is the fifth).
-  std::string pages, reports;
+  // in the folder (the broken log is the fifth), and each scored log's
+  // module report in a folder of its own (the Cabrillo log, last, is not
+  // scored).
+  std::set<std::string> lines = {"./results/index.html\n"};
   for (std::size_t i = 0; i < logs; ++i) {
+    const std::string& call = contest_.stations[contest_.logs[i].station].call;
     const unsigned place = static_cast<unsigned>(i < 4 ? i + 1 : i + 2);
-    const char* call =
-        contest_.stations[contest_.logs[i].station].call.c_str();
     char name[64];
     std::snprintf(name, sizeof name, "./results/check-%04u-%s.html\n", place,
-                  call);
-    pages += name;
+                  call.c_str());
+    lines.insert(name);
     std::snprintf(name, sizeof name, "./results/report-%04u-%s.txt\n", place,
-                  call);
-    reports += name;
+                  call.c_str());
+    lines.insert(name);
+    if (i + 1 < logs)
+      lines.insert("./results/" + call + "/" + call + "-ubn.txt\n");
   }
+  std::string expected;
+  for (const std::string& line : lines) expected += line;
   std::string files;
   const std::string all = Files();
   for (std::size_t at = all.find("./results/"); at != std::string::npos;
        at = all.find("./results/", at + 1)) {
     files += all.substr(at, all.find('\n', at) + 1 - at);
   }
-  EXPECT_EQ(pages + "./results/index.html\n" + reports, files);
+  EXPECT_EQ(expected, files);
   EXPECT_EQ(0u, Read("results/report-0001-" +
                      contest_.stations[contest_.logs[0].station].call +
                      ".txt")
@@ -155,8 +161,10 @@ TEST_F(CommitteeTest, FolderOfPages) {
   EXPECT_NE(std::string::npos,
             index.find("03a-broken.adi: record 1 (line 2), field FREQ: "));
   // Each log's check report, as the module wrote it in the working folder.
-  EXPECT_EQ(0u, Read(sim::CheckLogs(contest_)[0].call + "-ubn.txt")
-                    .find("ZMT CUP UBN file "));
+  const std::string firstCall = sim::CheckLogs(contest_)[0].call;
+  EXPECT_EQ(0u, Read(firstCall + "-ubn.txt").find("ZMT CUP UBN file "));
+  EXPECT_EQ(Read(firstCall + "-ubn.txt"),
+            Read("results/" + firstCall + "/" + firstCall + "-ubn.txt"));
 }
 
 TEST_F(CommitteeTest, JsonHoldsTheInjectedFindingsAndScoresAsScoreGivesThem) {

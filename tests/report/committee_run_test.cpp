@@ -92,14 +92,19 @@ TEST_F(CommitteeRunTest, ScoresRanksAndCrossChecksAroundMalformedLogs) {
             errors);
 
   // Every other log was read; the ADIF ones scored as the module scores
-  // each alone, the Cabrillo one listed unscored.
+  // each alone, the Cabrillo one, a member's (whose exchange is its
+  // number, not its zone) that no stations file names, listed unscored with
+  // the reason.
   std::size_t scored = 0;
   for (const CommitteeLog& log : report.logs) {
     if (!log.readable) continue;
     SCOPED_TRACE(log.path);
     if (log.kind == LogKind::kCabrillo) {
       EXPECT_FALSE(log.scored);
-      EXPECT_NE(std::string::npos, log.notScored.find("Cabrillo"));
+      EXPECT_EQ(
+          "no own ITU zone: a member's log sends its member number; the "
+          "stations file must give its zone",
+          log.notScored);
       continue;
     }
     ASSERT_TRUE(log.scored) << log.notScored;
