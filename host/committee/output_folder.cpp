@@ -49,13 +49,18 @@ bool MayBeReplaced(const fs::path& folder, std::string* reason,
     const fs::path name = entry->path().filename();
     const std::string kind = name.extension().string();
     const fs::file_type type = entry->symlink_status().type();
-    // A log's own folder of module reports holds regular files only.
-    const bool reports =
-        type == fs::file_type::directory && depth == 0 &&
-        MayBeReplaced(entry->path(), reason, depth + 1) && reason->empty();
+    // A log's own folder holds the module's reports (check report,
+    // Cabrillo log) only.
+    const bool reports = type == fs::file_type::directory && depth == 0 &&
+                         MayBeReplaced(entry->path(), reason, depth + 1);
+    const std::string text = name.string();
+    const bool moduleReport =
+        text.size() > 8 && (text.compare(text.size() - 8, 8, "-ubn.txt") == 0 ||
+                            kind == ".cbr");
     const bool page = type == fs::file_type::regular &&
-                      (kind == ".html" || kind == ".json" || kind == ".csv" ||
-                       kind == ".txt" || depth > 0);
+                      (depth > 0 ? moduleReport
+                                 : kind == ".html" || kind == ".json" ||
+                                       kind == ".csv" || kind == ".txt");
     if (!reports && !page) {
       *reason = "it holds " + name.string() +
                 ", which no run of the committee wrote; name a new or an "

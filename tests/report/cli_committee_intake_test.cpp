@@ -56,7 +56,11 @@ TEST_F(CommitteeIntakeTest, OneLogsTroubleStaysWithThatLog) {
       "./results/check-0002-QQ1ABC_P.html\n"
       "./results/check-0003-QQ1ABC_P.html\n"
       "./results/check-0005-QQ3EF.html\n"
-      "./results/index.html\n",
+      "./results/index.html\n"
+      "./results/report-0001-QQ1ABC_P.txt\n"
+      "./results/report-0002-QQ1ABC_P.txt\n"
+      "./results/report-0003-QQ1ABC_P.txt\n"
+      "./results/report-0005-QQ3EF.txt\n",
       files);
   // Each report is its own log's, not the last one written.
   EXPECT_NE(std::string::npos,

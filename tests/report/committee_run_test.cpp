@@ -100,11 +100,18 @@ TEST_F(CommitteeRunTest, ScoresRanksAndCrossChecksAroundMalformedLogs) {
     if (!log.readable) continue;
     SCOPED_TRACE(log.path);
     if (log.kind == LogKind::kCabrillo) {
+      // A member's log lacks its zone; any other Cabrillo log of the
+      // simulator, which writes no LOCATION, its region.
+      bool member = false;
+      for (const auto& station : contest_.stations) {
+        if (station.call == log.call) member = !station.member.empty();
+      }
       EXPECT_FALSE(log.scored);
-      EXPECT_EQ(
-          "no own ITU zone: a member's log sends its member number; the "
-          "stations file must give its zone",
-          log.notScored);
+      EXPECT_EQ(member ? "no own ITU zone: a member's log sends its member "
+                         "number; the stations file must give its zone"
+                       : "no own region: the log has no LOCATION, and the "
+                         "stations file does not give it",
+                log.notScored);
       continue;
     }
     ASSERT_TRUE(log.scored) << log.notScored;
@@ -123,7 +130,8 @@ TEST_F(CommitteeRunTest, ScoresRanksAndCrossChecksAroundMalformedLogs) {
   }
   EXPECT_EQ(contest_.logs.size() - 1, scored);
 
-  // Ranked by score within each category, the logs that do not say it last.
+  // Ranked by checked score within each category, the logs that do not say
+  // it last.
   std::size_t ranked = 0;
   for (const RankGroup& group : report.ranking) {
     SCOPED_TRACE(group.category);
@@ -131,8 +139,8 @@ TEST_F(CommitteeRunTest, ScoresRanksAndCrossChecksAroundMalformedLogs) {
       const CommitteeLog& log = report.logs[group.logs[i]];
       EXPECT_EQ(group.category, log.category);
       if (i > 0) {
-        EXPECT_GE(report.logs[group.logs[i - 1]].results.score,
-                  log.results.score);
+        EXPECT_GE(RankedScore(report.logs[group.logs[i - 1]]),
+                  RankedScore(log));
       }
     }
     ranked += group.logs.size();
