@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "text/ascii_case.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 

@@ -5,7 +5,7 @@
 
 #include "adif/adif_error.h"
 #include "adif/adif_input.h"
-#include "text/ascii_case.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 

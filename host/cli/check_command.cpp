@@ -17,6 +17,7 @@
 #include "plugin/plugin_calls.h"
 #include "system/host_system.h"
 #include "text/code_page.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 namespace {
@@ -38,12 +39,6 @@ const char* Meaning(int result) {
 std::string WithoutLineEnd(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
     text.pop_back();
-  return text;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -116,13 +111,11 @@ int Check(const CommonOptions& common, const CheckOptions& options,
       Tell("zmtcup: " + refused);
     stationCalls.push_back(survey.own.call);
   }
-  PluginLibrary plugin;
-  if (!LoadPlugin(common, &plugin, &error))
-    return Fail(kExitFailure, "zmtcup: " + error);
-  WorkingFolder folder;
-  if (!folder.Enter(common, &error) || !folder.PrepareHistory(common, &error)) {
-    return Fail(kExitFailure, "zmtcup check: " + error);
-  }
+  PluginRun run;
+  std::string message;
+  if (!StartPluginRun(common, "check", &run, &message))
+    return Fail(kExitFailure, message);
+  PluginLibrary& plugin = run.plugin;
 
   CheckAnswer answer;
   std::vector<PluginMessage> messages;
@@ -142,18 +135,18 @@ int Check(const CommonOptions& common, const CheckOptions& options,
         return Fail(kExitFailure, "zmtcup: " + error);
       }
     }
-    answer = CallCheck(plugin.entries(), Upper(options.call),
+    answer = CallCheck(plugin.entries(), UpperCopy(options.call),
                        LoggerMode(options.mode, ""), options.zone,
                        LoggerBand(options.band));
   }
   TellPluginMessages(messages, common.output);
   const std::vector<std::string> notes =
-      Notes(Upper(options.call), LoggerMode(options.mode, ""), stationCalls);
+      Notes(UpperCopy(options.call), LoggerMode(options.mode, ""), stationCalls);
 
   std::string text;
   if (common.format == OutputFormat::kJson) {
     nlohmann::ordered_json out = {
-        {"call", Cp1251ToUtf8(Upper(options.call))},
+        {"call", Cp1251ToUtf8(UpperCopy(options.call))},
         {"result", answer.result},
         {"meaning", Meaning(answer.result)},
         {"expectedExchange",

@@ -10,6 +10,7 @@
 #include "logs/contact_mapping.h"
 #include "logs/ole_days.h"
 #include "text/code_page.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 
@@ -17,12 +18,6 @@ const char kZmtcupVersion[] =
     "zmtcup " ZMTCUP_VERSION " (ZMT CUP contest module, Stats 1.0)";
 
 namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The raw texts of every option, checked after parsing so that all the
 // errors of a line are told together.
@@ -357,7 +352,7 @@ void CheckOwnStation(const RawOptions& raw, CLI::App* score,
     options->hasCall = true;
     if (raw.call.empty() || ControlCharacterIn(raw.call) >= 0) {
       check->Error("--call needs a call sign on one line");
-    } else if (!TextForPlugin(Upper(raw.call), &options->call)) {
+    } else if (!TextForPlugin(UpperCopy(raw.call), &options->call)) {
       check->Error("--call holds a character that code page 1251 lacks");
     }
   }

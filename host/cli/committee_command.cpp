@@ -94,12 +94,11 @@ int RunCommitteeReport(const CommonOptions& common,
   const std::string output =
       options.output.empty() ? std::string() : AbsolutePath(options.output);
 
-  PluginLibrary plugin;
-  if (!LoadPlugin(common, &plugin, &error))
-    return Fail(kExitFailure, "zmtcup: " + error);
-  WorkingFolder folder;
-  if (!folder.Enter(common, &error) || !folder.PrepareHistory(common, &error))
-    return Fail(kExitFailure, "zmtcup report: " + error);
+  PluginRun run;
+  std::string started;
+  if (!StartPluginRun(common, "report", &run, &started))
+    return Fail(kExitFailure, started);
+  PluginLibrary& plugin = run.plugin;
 
   report::CommitteeOptions committee;
   committee.rules.regionField = common.regionField;
@@ -129,6 +128,15 @@ int RunCommitteeReport(const CommonOptions& common,
       Tell("zmtcup: warning: " + log.error +
            "; the log is listed as malformed and takes no further part");
     }
+  }
+
+  // A module report that is not this run's would show an earlier run's
+  // refusals as this one's: nothing is written, the earlier results stay.
+  if (!result.moduleFailures.empty()) {
+    for (std::size_t i = 0; i + 1 < result.moduleFailures.size(); ++i)
+      Tell("zmtcup: " + result.moduleFailures[i]);
+    return Fail(kExitFailure, "zmtcup: " + result.moduleFailures.back() +
+                                  "; nothing was written");
   }
 
   const bool json = options.form == ReportForm::kJson;

@@ -20,6 +20,21 @@ bool LoadPlugin(const CommonOptions& common, PluginLibrary* plugin,
   return true;
 }
 
+bool StartPluginRun(const CommonOptions& common, const std::string& command,
+                    PluginRun* run, std::string* message) {
+  std::string error;
+  if (!LoadPlugin(common, &run->plugin, &error)) {
+    *message = "zmtcup: " + error;
+    return false;
+  }
+  if (!run->folder.Enter(common, &error) ||
+      !run->folder.PrepareHistory(common, &error)) {
+    *message = "zmtcup " + command + ": " + error;
+    return false;
+  }
+  return true;
+}
+
 void TellPluginMessages(const std::vector<PluginMessage>& messages,
                         OutputForm form) {
   std::vector<std::pair<std::string, std::size_t>> told;

@@ -13,6 +13,7 @@
 #include "logs/country_file.h"
 #include "logs/log_sources.h"
 #include "logs/report_log.h"
+#include "plugin/check_report_name.h"
 #include "plugin/dialog_answerer.h"
 #include "plugin/output_text.h"
 #include "report/operator_report.h"
@@ -111,12 +112,12 @@ int OneLogsReport(const CommonOptions& common, const ReportOptions& options,
       options, SurveyOf(log), common.regionField, "report", &own, &message);
   if (status != kExitOk) return Fail(status, message);
 
-  PluginLibrary plugin;
-  if (!LoadPlugin(common, &plugin, &error))
-    return Fail(kExitFailure, "zmtcup: " + error);
-  WorkingFolder folder;
-  if (!folder.Enter(common, &error) || !folder.PrepareHistory(common, &error))
-    return Fail(kExitFailure, "zmtcup report: " + error);
+  PluginRun run;
+  std::string started;
+  if (!StartPluginRun(common, "report", &run, &started))
+    return Fail(kExitFailure, started);
+  PluginLibrary& plugin = run.plugin;
+  WorkingFolder& folder = run.folder;
 
   const std::string stateBefore = FileState(CheckReportName(own.call));
   report::OperatorReport result;

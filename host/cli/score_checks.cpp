@@ -1,6 +1,7 @@
 #include "cli/score_checks.h"
 
 #include "cli/written_files.h"
+#include "plugin/check_report_name.h"
 #include "plugin/output_text.h"
 #include "system/host_system.h"
 

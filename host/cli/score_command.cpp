@@ -14,6 +14,7 @@
 #include "cli/working_folder.h"
 #include "logs/country_file.h"
 #include "logs/log_sources.h"
+#include "plugin/check_report_name.h"
 #include "plugin/dialog_answerer.h"
 #include "plugin/output_text.h"
 #include "plugin/results_table.h"
@@ -150,15 +151,12 @@ class ScoreRun {
                                         "score", &report_.own, &message);
     if (status != kExitOk) return Fail(status, message);
 
-    PluginLibrary plugin;
-    if (!LoadPlugin(common_, &plugin, &error)) {
-      return Fail(kExitFailure, "zmtcup: " + error);
+    PluginRun run;
+    if (!StartPluginRun(common_, "score", &run, &message)) {
+      return Fail(kExitFailure, message);
     }
-    WorkingFolder folder;
-    if (!folder.Enter(common_, &error) ||
-        !folder.PrepareHistory(common_, &error)) {
-      return Fail(kExitFailure, "zmtcup score: " + error);
-    }
+    PluginLibrary& plugin = run.plugin;
+    WorkingFolder& folder = run.folder;
 
     reportBefore_ = FileState(CheckReportName(report_.own.call));
     std::vector<PluginMessage> messages;

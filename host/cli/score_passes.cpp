@@ -9,7 +9,7 @@
 #include "cli/worked_contacts.h"
 #include "common/ole_date.h"
 #include "plugin/plugin_calls.h"
-#include "text/ascii_case.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 namespace {

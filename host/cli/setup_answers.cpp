@@ -2,24 +2,13 @@
 
 #include <cctype>
 
-#include "logs/contact_mapping.h"
 #include "common/station_fields.h"
+#include "logs/contact_mapping.h"
 #include "text/code_page.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::string BoxNames() {
   std::string names;
@@ -38,7 +27,7 @@ bool SetupAnswers::Add(const std::string& keyValue, const std::string& where,
     *error = where + "'" + keyValue + "' is not KEY=VALUE";
     return false;
   }
-  const std::string key = Upper(Trimmed(keyValue.substr(0, split)));
+  const std::string key = UpperCopy(TrimmedOf(keyValue.substr(0, split)));
   const stats::StationField* box = stats::FindStationField(key);
   if (box == nullptr) {
     *error = where + "'" + key + "' is no box of the setup dialog (" +
@@ -79,7 +68,7 @@ bool SetupAnswers::AddFile(const std::string& bytes,
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-    const std::string trimmed = Trimmed(line);
+    const std::string trimmed = TrimmedOf(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     // "KEY: VALUE" as in a Cabrillo header, or "KEY=VALUE".
     const std::size_t equals = line.find('=');

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "system/whole_file.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 namespace {
@@ -18,18 +19,6 @@ std::vector<std::string> CrLfLines(const std::string& text, bool* complete) {
   }
   *complete = start == text.size();
   return lines;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 }  // namespace
@@ -80,15 +69,15 @@ bool ReadClaimedScore(const std::string& path, std::string* value,
     std::string line = bytes.substr(start, end - start);
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string trimmed = Trimmed(line);
+    const std::string trimmed = TrimmedOf(line);
     if (!trimmed.empty() && trimmed[0] == '[') {
-      inSettings = Lower(trimmed) == "[settings]";
+      inSettings = LowerCopy(trimmed) == "[settings]";
       continue;
     }
     const std::size_t equals = line.find('=');
     if (inSettings && equals != std::string::npos &&
-        Lower(Trimmed(line.substr(0, equals))) == "claimed") {
-      *value = Trimmed(line.substr(equals + 1));
+        LowerCopy(TrimmedOf(line.substr(0, equals))) == "claimed") {
+      *value = TrimmedOf(line.substr(equals + 1));
       return true;
     }
   }

@@ -16,13 +16,8 @@ struct DialogEntry {
 // committee accepts exactly what an operator could have chosen there.
 const DialogEntry kDialogLists[] = {
 #include "committee/dialog_lists.inc"
+#include "text/text_helpers.h"
 };
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 // "CATEGORY-OPERATOR" for the dialog's box CATEGORY_OPERATOR.
 std::string TagOfBox(const std::string& box) {
@@ -89,7 +84,7 @@ int CallsIn(const std::string& operators) {
 std::string NormalCategory(const std::string& value) {
   std::string normal;
   bool blank = false;
-  for (char c : Upper(value)) {
+  for (char c : UpperCopy(value)) {
     if (c == ' ' || c == '\t') {
       blank = true;
       continue;

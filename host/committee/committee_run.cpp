@@ -4,8 +4,12 @@
 #include <map>
 
 #include "committee/committee_intake.h"
+#include "plugin/check_report_name.h"
+#include "plugin/output_text.h"
+#include "report/check_report_text.h"
 #include "report/civil_time.h"
 #include "report/operator_report.h"
+#include "system/host_system.h"
 
 namespace zmtcup {
 namespace report {
@@ -39,7 +43,33 @@ CheckLog ForCheck(const ReportLog& log) {
   return check;
 }
 
-void Score(const ReportLog& log, ScoringModule* module, CommitteeLog* entry) {
+// Why the check report the module just wrote for `entry` is not this run's
+// (`stateBefore` is the file's state before the run); empty when it is:
+// written anew, a regular file, a line per refused contact.
+std::string CheckReportFault(const std::string& name,
+                             const std::string& stateBefore,
+                             const std::string& bytes,
+                             const CommitteeLog& entry) {
+  const std::string shown = "the check report " + name + " of " + entry.path;
+  const std::string state = FileState(name);
+  if (!state.empty() && !IsRegularFile(name))
+    return shown + " could not be written: it names a device or a FIFO, not "
+                   "a file";
+  if (state.empty() || state == stateBefore)
+    return shown + " could not be written: " + WhyNotWritten(name);
+  std::size_t lines = 0;
+  for (const RefusalGroup& group : GroupCheckReport(bytes))
+    lines += group.lines.size();
+  if (lines != entry.refused) {
+    return shown + " holds " + std::to_string(lines) + " of " +
+           std::to_string(entry.refused) +
+           " refused contacts: " + WhyNotWritten(name);
+  }
+  return std::string();
+}
+
+void Score(const ReportLog& log, ScoringModule* module, CommitteeLog* entry,
+           std::vector<std::string>* moduleFailures) {
   if (!entry->intake.unscorable.empty()) {
     entry->notScored = entry->intake.unscorable;
     return;
@@ -50,6 +80,7 @@ void Score(const ReportLog& log, ScoringModule* module, CommitteeLog* entry) {
     entry->notScored = reason;
     return;
   }
+  const std::string reportState = FileState(CheckReportName(own.call));
   module->Reset(own);
   for (const Contact& c : log.contacts) {
     if (module->Add(own.call, c)) ++entry->accepted;
@@ -64,6 +95,9 @@ void Score(const ReportLog& log, ScoringModule* module, CommitteeLog* entry) {
   entry->scored = true;
   std::string name;
   std::string bytes = module->CheckReport(own.call, &name);
+  const std::string fault = CheckReportFault(CheckReportName(own.call),
+                                             reportState, bytes, *entry);
+  if (!fault.empty()) moduleFailures->push_back(fault);
   if (!name.empty())
     entry->intake.moduleReports.emplace_back(name, std::move(bytes));
 }
@@ -154,7 +188,7 @@ void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
               .path +
           " (" + entry.intake.supersededReason + ")";
     } else if (module != nullptr) {
-      Score(log, module, &entry);
+      Score(log, module, &entry, &report->moduleFailures);
     } else {
       entry.notScored = "not scored";
     }

@@ -70,6 +70,10 @@ struct CommitteeReport {
   CrossCheck check;                 // verdicts by checkLogs index
   std::vector<IgnoredFile> ignored;  // files of the folders that are no log
   std::string stationsFile;          // as named; empty: none
+  // The module's reports that are not this run's (left as they were by a
+  // full disk or a read-only file, or short of refused contacts), each
+  // with its name and reason: the run has failed, whatever it wrote.
+  std::vector<std::string> moduleFailures;
 };
 
 struct CommitteeOptions {

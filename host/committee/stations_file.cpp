@@ -4,23 +4,11 @@
 
 #include "logs/contact_mapping.h"
 #include "system/whole_file.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 namespace report {
 namespace {
-
-std::string UpperCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-std::string Trim(const std::string& text) {
-  const std::size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string::npos) return std::string();
-  const std::size_t end = text.find_last_not_of(" \t");
-  return text.substr(begin, end - begin + 1);
-}
 
 // One line's values; a quoted value keeps its commas and doubles its
 // quotes. False when a quote is left open.
@@ -39,18 +27,18 @@ bool SplitLine(const std::string& line, std::vector<std::string>* values) {
       } else {
         quoted = false;
       }
-    } else if (c == '"' && Trim(value).empty()) {
+    } else if (c == '"' && TrimmedOf(value).empty()) {
       value.clear();
       quoted = wasQuoted = true;
     } else if (c == ',') {
-      values->push_back(wasQuoted ? value : Trim(value));
+      values->push_back(wasQuoted ? value : TrimmedOf(value));
       value.clear();
       wasQuoted = false;
     } else if (!wasQuoted) {
       value += c;
     }
   }
-  values->push_back(wasQuoted ? value : Trim(value));
+  values->push_back(wasQuoted ? value : TrimmedOf(value));
   return !quoted;
 }
 
@@ -59,7 +47,7 @@ enum class Column { kCall, kRegion, kZone, kCategory, kOther };
 // "ITU zone", "itu_zone" and "zone" name one column; CATEGORY_BAND and
 // category-band another.
 Column ColumnOf(const std::string& header, std::string* tag) {
-  std::string name = UpperCase(Trim(header));
+  std::string name = UpperCopy(TrimmedOf(header));
   for (char& c : name)
     if (c == '_' || c == ' ') c = '-';
   if (name == "CALL" || name == "CALLSIGN") return Column::kCall;
@@ -96,7 +84,7 @@ bool ReadStationsFile(const std::string& bytes, StationsFile* file,
     if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
       ++start;
     ++lineNumber;
-    if (Trim(line).empty()) continue;
+    if (TrimmedOf(line).empty()) continue;
     if (!SplitLine(line, &values)) {
       *error = AtLine(lineNumber, "a quote is not closed");
       return false;
@@ -128,7 +116,7 @@ bool ReadStationsFile(const std::string& bytes, StationsFile* file,
       if (value.empty()) continue;
       switch (columns[i]) {
         case Column::kCall:
-          facts.call = UpperCase(value);
+          facts.call = UpperCopy(value);
           break;
         case Column::kRegion:
           facts.region = value;
@@ -184,7 +172,7 @@ bool LoadStationsFile(const std::string& path, StationsFile* file,
 
 const StationFacts* FindStation(const StationsFile& file,
                                 const std::string& call) {
-  const auto found = file.stations.find(UpperCase(call));
+  const auto found = file.stations.find(UpperCopy(call));
   return found == file.stations.end() ? nullptr : &found->second;
 }
 

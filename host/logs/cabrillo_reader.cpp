@@ -7,25 +7,13 @@
 #include <cctype>
 
 #include "adif/adif_error.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 namespace report {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string Trim(const std::string& text) {
-  std::size_t begin = 0, end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 std::vector<std::string> Tokens(const std::string& text) {
   std::vector<std::string> tokens;
@@ -51,7 +39,7 @@ class ColumnWalk {
     if (pos_ >= line_.size()) return std::string();
     std::size_t end = std::min(pos_ + width, line_.size());
     while (end < line_.size() && !IsBlank(line_[end])) ++end;
-    const std::string value = Trim(line_.substr(pos_, end - pos_));
+    const std::string value = TrimmedOf(line_.substr(pos_, end - pos_));
     pos_ = end + 1;
     return value;
   }
@@ -59,7 +47,7 @@ class ColumnWalk {
   void Skip() { ++pos_; }
   std::string Rest() {
     const std::string rest =
-        pos_ < line_.size() ? Trim(line_.substr(pos_)) : std::string();
+        pos_ < line_.size() ? TrimmedOf(line_.substr(pos_)) : std::string();
     pos_ = line_.size();
     return rest;
   }
@@ -161,7 +149,7 @@ bool LooksLikeCabrillo(const std::string& bytes) {
   while (i < bytes.size() &&
          (IsBlank(bytes[i]) || bytes[i] == '\r' || bytes[i] == '\n'))
     ++i;
-  return Upper(bytes.substr(i, 13)) == "START-OF-LOG:";
+  return UpperCopy(bytes.substr(i, 13)) == "START-OF-LOG:";
 }
 
 bool ReadCabrillo(const std::string& bytes, CabrilloLog* log,
@@ -179,13 +167,13 @@ bool ReadCabrillo(const std::string& bytes, CabrilloLog* log,
     if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
       ++start;
     ++lineNumber;
-    if (Trim(line).empty()) continue;
+    if (TrimmedOf(line).empty()) continue;
 
     const std::size_t colon = line.find(':');
     if (colon == std::string::npos) {
       return Fail(error, 0, lineNumber, "", "not a Cabrillo line (TAG: value)");
     }
-    const std::string tag = Upper(Trim(line.substr(0, colon)));
+    const std::string tag = UpperCopy(TrimmedOf(line.substr(0, colon)));
     const std::string value = line.substr(colon + 1);
     if (!started) {
       if (tag != "START-OF-LOG")
@@ -197,7 +185,7 @@ bool ReadCabrillo(const std::string& bytes, CabrilloLog* log,
     if (tag == "END-OF-LOG") return true;
     if (tag == "X-QSO") continue;
     if (tag != "QSO") {
-      log->header.emplace(tag, Trim(value));
+      log->header.emplace(tag, TrimmedOf(value));
       continue;
     }
     const std::size_t record = log->qsos.size() + 1;

@@ -3,7 +3,7 @@
 #include "logs/country_file.h"
 #include "logs/logger_names.h"
 #include "logs/ole_days.h"
-#include "text/ascii_case.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "system/whole_file.h"
-#include "text/ascii_case.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "logs/contact_mapping.h"
-#include "logs/log_file.h"
+#include "logs/log_pass.h"
 
 namespace zmtcup {
 

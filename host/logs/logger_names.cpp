@@ -1,6 +1,6 @@
 #include "logs/logger_names.h"
 
-#include "text/ascii_case.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 namespace {
@@ -22,18 +22,6 @@ bool IsNoCase(std::string_view text, std::string_view upper) {
     }
   }
   return true;
-}
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = AsciiUpper(c);
-  return upper;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = AsciiLower(c);
-  return lower;
 }
 
 struct BandEdges {
@@ -70,7 +58,7 @@ std::string LoggerMode(std::string_view mode, std::string_view submode) {
   if ((IsNoCase(m, "PSK") && IsNoCase(s, "PSK63")) || IsNoCase(m, "PSK63")) {
     return "BPSK63";
   }
-  return Upper(s.empty() ? m : s);
+  return UpperCopy(s.empty() ? m : s);
 }
 
 std::string LoggerBand(std::string_view band) {
@@ -80,7 +68,7 @@ std::string LoggerBand(std::string_view band) {
   for (std::size_t i = 0; metres && i + 1 < b.size(); ++i) {
     metres = (b[i] >= '0' && b[i] <= '9') || b[i] == '.';
   }
-  return Lower(metres ? b.substr(0, b.size() - 1) : b);
+  return LowerCopy(metres ? b.substr(0, b.size() - 1) : b);
 }
 
 std::string BandOfFrequency(uint32_t hz) {
@@ -91,7 +79,7 @@ std::string BandOfFrequency(uint32_t hz) {
 }
 
 uint32_t LowerEdgeOfBand(std::string_view band) {
-  const std::string b = Lower(TrimmedBlanks(band));
+  const std::string b = LowerCopy(TrimmedBlanks(band));
   for (const BandEdges& edges : kBands) {
     if (b == edges.band) return edges.lowHz;
   }

@@ -1,15 +1,10 @@
 #include "logs/own_station_in_log.h"
+#include "text/text_helpers.h"
 
 #include <cctype>
 
 namespace zmtcup {
 namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // Keeps the first non-empty value of a slot.
 void First(const AdifRecord& record, std::size_t slot, std::string* value,
@@ -33,7 +28,7 @@ void OwnStationFinder::Take(const AdifRecord& record,
 
 LoggedOwnStation OwnStationFinder::Found() const {
   LoggedOwnStation own;
-  own.call = Upper(stationCallsign_.empty() ? operator_ : stationCallsign_);
+  own.call = UpperCopy(stationCallsign_.empty() ? operator_ : stationCallsign_);
   own.zone = zone_;
   own.region = region_;
   own.hasRegion = hasRegion_;

@@ -10,16 +10,11 @@
 #include "logs/ole_days.h"
 #include "logs/own_station_in_log.h"
 #include "system/host_system.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 namespace report {
 namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
@@ -76,7 +71,7 @@ bool ReadBytes(std::FILE* file, bool all, std::string* bytes) {
 // The logger's mode for a Cabrillo mode code; PM stands for both BPSK
 // modes of the contest and reads as BPSK63.
 std::string LoggerModeOfCode(const std::string& code) {
-  const std::string upper = Upper(code);
+  const std::string upper = UpperCopy(code);
   if (upper == "PH") return "SSB";
   if (upper == "PM") return "BPSK63";
   return upper;
@@ -92,9 +87,9 @@ bool FromCabrillo(const std::string& name, const std::string& bytes,
   }
   log->kind = LogKind::kCabrillo;
   const auto call = cabrillo.header.find("CALLSIGN");
-  if (call != cabrillo.header.end()) log->stationCall = Upper(call->second);
+  if (call != cabrillo.header.end()) log->stationCall = UpperCopy(call->second);
   if (log->stationCall.empty() && !cabrillo.qsos.empty())
-    log->stationCall = Upper(cabrillo.qsos.front().ownCall);
+    log->stationCall = UpperCopy(cabrillo.qsos.front().ownCall);
   const auto category = cabrillo.header.find("CATEGORY-OPERATOR");
   if (category != cabrillo.header.end())
     log->categoryOperator = category->second;
@@ -123,7 +118,7 @@ bool FromCabrillo(const std::string& name, const std::string& bytes,
       return false;
     };
     Contact c;
-    c.call = Upper(q.call);
+    c.call = UpperCopy(q.call);
     if (!q.date.empty()) {
       if (!OleDaysFromAdif(q.date, q.time, &c.days))
         return fail("DATE", "not a real date and time");

@@ -1,6 +1,5 @@
 #include "plugin/output_text.h"
 
-#include "common/file_name.h"
 #include "text/code_page.h"
 
 namespace zmtcup {
@@ -15,11 +14,6 @@ std::string ForOutput(const std::string& pluginText, OutputForm form) {
     lf += text[i];
   }
   return lf;
-}
-
-// The plug-in's own rule, so the name shown is the file it wrote.
-std::string CheckReportName(const std::string& ownCall) {
-  return stats::SafeFileNamePart(ownCall) + "-ubn.txt";
 }
 
 }  // namespace zmtcup

@@ -9,15 +9,9 @@ namespace zmtcup {
 // the plug-in's own bytes (code page 1251, CR LF).
 enum class OutputForm { kUtf8, kRaw };
 
-
 // A text of the plug-in (code page 1251, CR LF) as it goes out: in UTF-8
 // with LF line ends, or with --raw its bytes unchanged.
 std::string ForOutput(const std::string& pluginText, OutputForm form);
-
-// The name of the plug-in's check report for an own call sign: the call
-// followed by "-ubn.txt", with every character that cannot stand in a
-// Windows file name (/ \ : * ? " < > | and the control characters) as "_".
-std::string CheckReportName(const std::string& ownCall);
 
 }  // namespace zmtcup
 

@@ -1,4 +1,5 @@
 #include "report/check_report_text.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 namespace report {
@@ -10,12 +11,6 @@ const char* const kReasons[] = {" No contest mode ", "No RX number"};
 bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string Trim(const std::string& text) {
-  const std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return std::string();
-  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
 }
 
 }  // namespace
@@ -35,7 +30,7 @@ std::vector<RefusalGroup> GroupCheckReport(const std::string& bytes) {
     if (lineNumber <= 2 || line.empty()) continue;
     std::string reason;
     for (const char* candidate : kReasons) {
-      if (EndsWith(line, candidate)) reason = Trim(candidate);
+      if (EndsWith(line, candidate)) reason = TrimmedOf(candidate, " ");
     }
     RefusalGroup* group = nullptr;
     for (RefusalGroup& g : groups)

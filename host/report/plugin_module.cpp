@@ -1,3 +1,4 @@
+#include "plugin/check_report_name.h"
 #include "plugin/output_text.h"
 #include "report/scoring_module.h"
 #include "system/whole_file.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugin/check_report_name.h"
 #include "plugin/output_text.h"
 
 namespace zmtcup {

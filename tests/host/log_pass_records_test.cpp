@@ -9,7 +9,7 @@
 #include <string>
 
 #include "logs/country_file.h"
-#include "logs/log_file.h"
+#include "logs/log_pass.h"
 
 namespace zmtcup {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "adif/adif_reader.h"
 #include "log_pass_model.h"
-#include "logs/log_file.h"
+#include "logs/log_pass.h"
 #include "logs/own_station_in_log.h"
 
 namespace zmtcup {

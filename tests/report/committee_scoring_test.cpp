@@ -13,6 +13,7 @@
 #include "cabrillo_log_text.h"
 #include "committee/committee_run.h"
 #include "committee/log_folder.h"
+#include "plugin/check_report_name.h"
 #include "plugin/output_text.h"
 #include "plugin_folder.h"
 #include "simulated_contest.h"

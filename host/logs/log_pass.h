@@ -1,5 +1,5 @@
-#ifndef HOST_LOGS_LOG_FILE_H_
-#define HOST_LOGS_LOG_FILE_H_
+#ifndef HOST_LOGS_LOG_PASS_H_
+#define HOST_LOGS_LOG_PASS_H_
 
 #include <cstdio>
 #include <memory>
@@ -83,4 +83,4 @@ class LogPass {
 
 }  // namespace zmtcup
 
-#endif  // HOST_LOGS_LOG_FILE_H_
+#endif  // HOST_LOGS_LOG_PASS_H_

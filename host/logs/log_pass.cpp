@@ -1,4 +1,4 @@
-#include "logs/log_file.h"
+#include "logs/log_pass.h"
 
 #include "logs/logger_names.h"
 #include "system/host_system.h"

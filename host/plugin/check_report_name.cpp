@@ -1,0 +1,12 @@
+#include "plugin/check_report_name.h"
+
+#include "common/file_name.h"
+
+namespace zmtcup {
+
+// The plug-in's own rule, so the name shown is the file it wrote.
+std::string CheckReportName(const std::string& ownCall) {
+  return stats::SafeFileNamePart(ownCall) + "-ubn.txt";
+}
+
+}  // namespace zmtcup

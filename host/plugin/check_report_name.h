@@ -1,0 +1,15 @@
+#ifndef HOST_PLUGIN_CHECK_REPORT_NAME_H_
+#define HOST_PLUGIN_CHECK_REPORT_NAME_H_
+
+#include <string>
+
+namespace zmtcup {
+
+// The name of the plug-in's check report for an own call sign: the call
+// followed by "-ubn.txt", with every character that cannot stand in a
+// Windows file name (/ \ : * ? " < > | and the control characters) as "_".
+std::string CheckReportName(const std::string& ownCall);
+
+}  // namespace zmtcup
+
+#endif  // HOST_PLUGIN_CHECK_REPORT_NAME_H_
