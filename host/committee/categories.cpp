@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "text/text_helpers.h"
+
 namespace zmtcup {
 namespace report {
 namespace {
@@ -16,7 +18,6 @@ struct DialogEntry {
 // committee accepts exactly what an operator could have chosen there.
 const DialogEntry kDialogLists[] = {
 #include "committee/dialog_lists.inc"
-#include "text/text_helpers.h"
 };
 
 // "CATEGORY-OPERATOR" for the dialog's box CATEGORY_OPERATOR.
