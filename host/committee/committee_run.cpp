@@ -52,10 +52,7 @@ std::string CheckReportFault(const std::string& name,
                              const CommitteeLog& entry) {
   const std::string shown = "the check report " + name + " of " + entry.path;
   const std::string state = FileState(name);
-  if (!state.empty() && !IsRegularFile(name))
-    return shown + " could not be written: it names a device or a FIFO, not "
-                   "a file";
-  if (state.empty() || state == stateBefore)
+  if (state.empty() || state == stateBefore || !IsRegularFile(name))
     return shown + " could not be written: " + WhyNotWritten(name);
   std::size_t lines = 0;
   for (const RefusalGroup& group : GroupCheckReport(bytes))

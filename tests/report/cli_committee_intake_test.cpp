@@ -73,25 +73,23 @@ TEST_F(CommitteeIntakeTest, OneLogsTroubleStaysWithThatLog) {
             Read("results/QQ1ABC_P-3/QQ1ABC_P-ubn.txt").find("QQ1ABC\\P"));
 }
 
-// A check report the module could not write anew (a stale read-only file
-// of its name) fails the run by its name, and the earlier results stay.
+// A check report the module could not write anew (a folder in its place)
+// fails the run by its name, and the earlier results stay.
 TEST_F(CommitteeIntakeTest, ACheckReportNotThisRunsFailsTheRun) {
   Remove("log.adi");
   Write("logs/1.adi", OneContactLog("QQ3EF"));
   ASSERT_EQ(0, Zmtcup("report --committee logs -o results").status);
   const std::string before = Read("results/index.html");
-  Write("QQ3EF-ubn.txt", "an earlier run's check report\r\n");
-  ASSERT_EQ(0, chmod((dir() + "/QQ3EF-ubn.txt").c_str(), 0444));
+  Remove("QQ3EF-ubn.txt");
+  ASSERT_EQ(0, mkdir((dir() + "/QQ3EF-ubn.txt").c_str(), 0755));
   for (const char* command : {"report --committee", "committee"}) {
     SCOPED_TRACE(command);
     const Outcome run =
         Zmtcup(std::string(command) + " logs -o results");
     EXPECT_EQ(1, run.status);
-    EXPECT_EQ(0u, run.err.find("zmtcup: the check report QQ3EF-ubn.txt of "
-                               "logs/1.adi could not be written: "))
-        << run.err;
-    EXPECT_NE(std::string::npos, run.err.find("; nothing was written\n"))
-        << run.err;
+    EXPECT_EQ("zmtcup: the check report QQ3EF-ubn.txt of logs/1.adi could "
+              "not be written: a folder has its name; nothing was written\n",
+              run.err);
     EXPECT_EQ(before, Read("results/index.html"));
   }
 }
