@@ -30,10 +30,12 @@ zmtcup() {
   ZMT_WIN_BUILD_DIR=$build "$source_dir/tests/wine/wine-run.sh" "$program" "$@"
 }
 
-# expect NAME STATUS STDERR-FILE EXPECTED-TEXT
+# expect NAME STATUS STDERR-FILE EXPECTED-TEXT: the fault's message, past
+# the warnings of reading the log (that log's dates and zones are not what
+# these cases are about).
 expect() {
   if [ "$2" != 1 ]; then fail "$1: exit $2, not 1"; fi
-  if [ "$(cat "$3")" != "$4" ]; then
+  if [ "$(grep -v '^zmtcup: warning: ' "$3")" != "$4" ]; then
     fail "$1: standard error is"
     cat "$3"
   else
