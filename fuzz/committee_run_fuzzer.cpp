@@ -23,6 +23,7 @@
 #include "committee/committee_output.h"
 #include "committee/committee_pages.h"
 #include "committee/committee_run.h"
+#include "committee/participant_report.h"
 #include "frame/module_state.h"
 #include "plugin/plugin_entry_points.h"
 #include "report/scoring_module.h"
@@ -140,14 +141,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!report::WriteCommitteeOutput(result, dir.path() + "/out",
                                     report::ReportFormat::kHtml, &error))
     Fail("the pages could not be written", error);
+  // The results page, a check page and a text report per readable log, and
+  // a folder of module reports per scored log: nothing else.
   std::set<std::string> expected = {report::kCommitteeResultsPage};
-  for (std::size_t i = 0; i < result.logs.size(); ++i)
-    if (result.logs[i].readable)
-      expected.insert(report::CheckPageName(result, i));
+  std::size_t reportFolders = 0;
+  for (std::size_t i = 0; i < result.logs.size(); ++i) {
+    const report::CommitteeLog& log = result.logs[i];
+    if (!log.readable) continue;
+    expected.insert(report::CheckPageName(result, i));
+    expected.insert(report::ParticipantTextName(result, i));
+    if (!log.intake.moduleReports.empty()) {
+      expected.insert(log.intake.folder);
+      ++reportFolders;
+    }
+  }
   std::set<std::string> written;
   for (const auto& entry : fs::directory_iterator("out"))
     written.insert(entry.path().filename().string());
-  if (written != expected || expected.size() != readable + 1)
-    Fail("the output folder does not hold the pages", std::to_string(written.size()));
+  if (written != expected || expected.size() != 2 * readable + 1 + reportFolders)
+    Fail("the output folder does not hold the pages",
+         std::to_string(written.size()));
   return 0;
 }

@@ -19,7 +19,7 @@ Json LogIntakeJson(const CommitteeReport& r, const CommitteeLog& log) {
   const LogIntake& in = log.intake;
   Json categories = Json::object();
   for (const auto& value : in.categories.values)
-    categories[value.first] = Utf8Of(value.second);
+    categories[Utf8Of(value.first)] = Utf8Of(value.second);
   Json reports = Json::array();
   for (const auto& file : in.moduleReports)
     reports.push_back(Utf8OfName(in.folder + "/" + file.first));
