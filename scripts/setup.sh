@@ -10,7 +10,7 @@ packages=(
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
   wine wine32:i386 xvfb fonts-wine imagemagick x11-utils
   time valgrind
-  dpkg-dev lintian
+  dpkg-dev lintian man-db gzip python3
   locales
   nodejs
   chromium
