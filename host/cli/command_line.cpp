@@ -169,6 +169,8 @@ void AddReport(CLI::App* r, RawOptions* raw) {
                 "content for other tools; csv (with --committee): the "
                 "results to publish")
       ->type_name("FORMAT");
+  r->add_flag("--merge", raw->merge,
+              "report logs of several own calls as one (default: refused)");
   AddPolicy(r, raw);
   AddInput(r, raw);
   AddNoWait(r, raw);
@@ -432,6 +434,7 @@ bool ParseWindow(const std::string& text, int* minutes) {
 
 void CheckReport(const RawOptions& raw, CLI::App* report,
                  ReportOptions* options, Checker* check) {
+  options->merge = raw.merge;
   options->logs = raw.positional;
   options->committee = raw.committee;
   if (options->logs.empty()) {

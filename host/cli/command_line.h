@@ -69,6 +69,7 @@ struct ReportOptions : OwnStationOptions {
   // committee's: log files and folders of logs, each log on its own.
   std::vector<std::string> logs;
   bool committee = false;
+  bool merge = false;  // logs of several own calls reported as one
   // The page or JSON file (the committee's: the folder of its pages);
   // empty: standard output.
   std::string output;

@@ -9,6 +9,7 @@
 #include "cli/own_station_choice.h"
 #include "cli/plugin_session.h"
 #include "cli/reading_messages.h"
+#include "cli/score_passes.h"
 #include "cli/working_folder.h"
 #include "logs/country_file.h"
 #include "logs/log_sources.h"
@@ -101,6 +102,26 @@ int OneLogsReport(const CommonOptions& common, const ReportOptions& options,
   if (!report::ReadAdifLogs(logs.sources(), reading, &log, &error, position))
     return Fail(kExitFailure, "zmtcup: " + error);
   position->log.clear();
+  // Logs of several stations make one page only when asked, as in score.
+  if (logs.sources().size() > 1 && !options.merge) {
+    LogSurvey survey;
+    if (!SurveyLogs(logs.sources(), reading.rules, common.strict, &survey,
+                    position, &error))
+      return Fail(kExitFailure, "zmtcup: " + error);
+    position->log.clear();
+    if (survey.ownCalls.size() > 1) {
+      std::string calls;
+      for (const auto& call : survey.ownCalls)
+        calls += (calls.empty() ? "" : ", ") + call.first + " (" +
+                 call.second + ")";
+      return Fail(kExitUsage,
+                  "zmtcup report: the logs are of " +
+                      std::to_string(survey.ownCalls.size()) +
+                      " own calls: " + calls +
+                      "; report each station's log alone, or give --merge "
+                      "to report them as one");
+    }
+  }
   news.refused = log.refusedRecords;
   news.warnings = log.warnings;
   news.zoneZero = log.zoneZero;

@@ -177,6 +177,30 @@ TEST_F(ZmtcupTest, LogsOfSeveralStationsAreRefusedUnlessMerged) {
   EXPECT_EQ(0u, merged.out.find(results)) << merged.out;
 }
 
+// report takes the logs of several stations as one page only when asked,
+// as score does, and writes nothing before it is asked.
+TEST_F(ZmtcupTest, ReportOfSeveralStationsIsRefusedUnlessMerged) {
+  Write("b.adi", "<STATION_CALLSIGN:6>QQ1VVG" + SecondHalf());
+  std::string first = FirstHalf();
+  first.insert(first.find("<CALL:5>QQ1AB"), "<STATION_CALLSIGN:5>QQ3ZZ");
+  Write("a.adi", first);
+  const std::string before = Files();
+  const Outcome run = Zmtcup("report a.adi b.adi --zone 29 --region MA");
+  EXPECT_EQ(2, run.status);
+  EXPECT_EQ("", run.out);
+  EXPECT_NE(std::string::npos,
+            run.err.find("zmtcup report: the logs are of 2 own calls: QQ3ZZ "
+                         "(a.adi), QQ1VVG (b.adi); report each station's log "
+                         "alone, or give --merge to report them as one\n"))
+      << run.err;
+  EXPECT_EQ(before, Files());
+  const Outcome merged =
+      Zmtcup("report a.adi b.adi --merge --zone 29 --region MA");
+  EXPECT_EQ(0, merged.status) << merged.err;
+  EXPECT_NE(std::string::npos, merged.out.find("<title>ZMT CUP report: QQ3ZZ"))
+      << merged.out.substr(0, 400);
+}
+
 TEST_F(ZmtcupTest, AnEmptyLogHasNoContacts) {
   Write("empty.adi", "Exported by a logger\n<EOH>\n");
   Write("refused.adi",
