@@ -54,21 +54,6 @@ std::string ErrorText(DWORD code) {
 
 bool IsDiskFile(HANDLE file) { return GetFileType(file) == FILE_TYPE_DISK; }
 
-bool WriteAll(HANDLE file, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(
-        bytes.size() - done > 0x10000000 ? 0x10000000 : bytes.size() - done);
-    DWORD wrote = 0;
-    if (!WriteFile(file, bytes.data() + done, chunk, &wrote, nullptr) ||
-        wrote == 0) {
-      return false;
-    }
-    done += wrote;
-  }
-  return true;
-}
-
 // A new, empty temporary file beside `target` under the first free name of
 // this process's own; INVALID_HANDLE_VALUE when none can be created.
 HANDLE CreateTemporary(const std::string& target, std::string* name) {
@@ -227,7 +212,8 @@ bool ReplaceWhole(const std::string& path, const std::string& bytes,
     return false;
   }
   DWORD code = ERROR_SUCCESS;
-  if (!WriteAll(file, bytes) || !FlushFileBuffers(file)) code = GetLastError();
+  if (!WriteAllToHandle(file, bytes) || !FlushFileBuffers(file))
+    code = GetLastError();
   if (!CloseHandle(file) && code == ERROR_SUCCESS) code = GetLastError();
   if (code == ERROR_SUCCESS &&
       !MoveFileExA(temporary.c_str(), path.c_str(),
@@ -279,6 +265,21 @@ bool TakeLock(const std::string& path, bool wait, Lock* lock, bool* busy,
     return false;
   }
   lock->held_.reset(new Lock::Held(file));
+  return true;
+}
+
+bool WriteAllToHandle(void* file, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(
+        bytes.size() - done > 0x10000000 ? 0x10000000 : bytes.size() - done);
+    DWORD wrote = 0;
+    if (!WriteFile(file, bytes.data() + done, chunk, &wrote, nullptr) ||
+        wrote == 0) {
+      return false;
+    }
+    done += wrote;
+  }
   return true;
 }
 

@@ -16,6 +16,10 @@ std::string SystemErrorText(unsigned long code);
 // console.
 bool IsReservedDeviceName(const std::string& path);
 
+// Writes all of `bytes` to an open file handle (a HANDLE), in pieces the
+// system takes; false when a write fails or writes nothing.
+bool WriteAllToHandle(void* handle, const std::string& bytes);
+
 }  // namespace files
 
 #endif  // FILES_SYSTEM_ERROR_WIN32_H_

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "files/system_error_win32.h"
+
 namespace stats {
 namespace win32 {
 namespace {
@@ -78,21 +80,6 @@ std::wstring Widened(const std::string& path) {
   MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], length);
   wide.resize(static_cast<std::size_t>(length - 1));
   return wide;
-}
-
-bool WriteAll(HANDLE file, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(
-        bytes.size() - done > 0x10000000 ? 0x10000000 : bytes.size() - done);
-    DWORD wrote = 0;
-    if (!WriteFile(file, bytes.data() + done, chunk, &wrote, nullptr) ||
-        wrote == 0) {
-      return false;
-    }
-    done += wrote;
-  }
-  return true;
 }
 
 bool IsDiskFile(HANDLE file) { return GetFileType(file) == FILE_TYPE_DISK; }
@@ -206,7 +193,7 @@ class Win32OpenFile : public System::OpenFile {
   explicit Win32OpenFile(HANDLE file) : file_(file) {}
   ~Win32OpenFile() override { CloseHandle(file_); }
   bool Append(const std::string& bytes) override {
-    return WriteAll(file_, bytes);
+    return files::WriteAllToHandle(file_, bytes);
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "contacts_at.h"
 #include "logs/report_log.h"
 #include "plugin/plugin_calls.h"
 #include "plugin_folder.h"
@@ -16,27 +17,6 @@ namespace report {
 namespace {
 
 using testing_support::PluginFolder;
-
-// 2026-12-05 in the logger's days.
-constexpr double kDay = 46361.0;
-
-Contact At(int hour, int minute, const std::string& call,
-           const std::string& band, const std::string& mode, int zone,
-           const std::string& region, const std::string& received = "29") {
-  Contact c;
-  c.call = call;
-  c.hasTime = true;
-  c.days = kDay + (hour * 60 + minute) / 1440.0;
-  c.frequencyHz = band == "20" ? 14025000u : 7025000u;
-  c.mode = mode;
-  c.rstSent = c.rstReceived = "599";
-  c.exchSent = "29";
-  c.exchReceived = received;
-  c.ituZone = zone;
-  c.region = region;
-  c.band = band;
-  return c;
-}
 
 // The own station QQ1OWN in zone 29, region MO; QQ1MEM is a club member.
 class OperatorReportTest : public ::testing::Test {

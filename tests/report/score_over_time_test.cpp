@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contacts_at.h"
 #include "logs/report_log.h"
 #include "plugin/results_table.h"
 #include "plugin_folder.h"
@@ -17,27 +18,6 @@ namespace report {
 namespace {
 
 using testing_support::PluginFolder;
-
-// 2026-12-05 in the logger's days.
-constexpr double kDay = 46361.0;
-
-Contact At(int hour, int minute, const std::string& call,
-           const std::string& band, const std::string& mode, int zone,
-           const std::string& region, const std::string& received = "29") {
-  Contact c;
-  c.call = call;
-  c.hasTime = true;
-  c.days = kDay + (hour * 60 + minute) / 1440.0;
-  c.frequencyHz = band == "20" ? 14025000u : 7025000u;
-  c.mode = mode;
-  c.rstSent = c.rstReceived = "599";
-  c.exchSent = "29";
-  c.exchReceived = received;
-  c.ituZone = zone;
-  c.region = region;
-  c.band = band;
-  return c;
-}
 
 Contact Untimed(const std::string& call, int zone) {
   Contact c = At(0, 0, call, "40", "CW", zone, "SP");
