@@ -123,17 +123,6 @@ std::string WhyNotWritten(const std::string& path) {
   return "it was cut short";
 }
 
-bool WriteBytes(std::FILE* stream, const std::string& bytes,
-                std::string* error) {
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size() ||
-      std::fflush(stream) != 0) {
-    *error = errno != 0 ? std::strerror(errno) : "a write failed";
-    return false;
-  }
-  return true;
-}
-
 bool WriteText(std::FILE* stream, const std::string& utf8,
                std::string* error) {
   HANDLE handle =

@@ -1,5 +1,9 @@
 #include "system/whole_file.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "files/files.h"
 #include "system/host_system.h"
 
@@ -9,6 +13,17 @@ bool ReadWholeFile(const std::string& path, std::string* bytes,
                    std::string* reason) {
   files::Stamp stamp;
   return files::ReadWhole(path, bytes, &stamp, reason) == files::Read::kOk;
+}
+
+bool WriteBytes(std::FILE* stream, const std::string& bytes,
+                std::string* error) {
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size() ||
+      std::fflush(stream) != 0) {
+    *error = errno != 0 ? std::strerror(errno) : "a write failed";
+    return false;
+  }
+  return true;
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes,
