@@ -6,9 +6,19 @@
 #include <set>
 #include <system_error>
 
+#include "system/host_system.h"
+
 namespace zmtcup {
 namespace report {
 namespace {
+
+// Longer than any field name an ADIF file uses.
+constexpr std::size_t kLongestTagName = 64;
+
+std::string FolderPrefix(const std::string& dir) {
+  return dir.empty() || dir.back() == '/' || dir.back() == '\\' ? dir
+                                                                : dir + "/";
+}
 
 // Empty when the name is a log's; otherwise why the file is ignored.
 std::string NotALogName(const std::string& name) {
@@ -22,7 +32,97 @@ std::string NotALogName(const std::string& name) {
   return "not a log's extension (." + name.substr(dot + 1) + ")";
 }
 
+bool IsBlankByte(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' ||
+         c == '\v';
+}
+
+bool StartsWithNoCase(const std::string& text, std::size_t at,
+                      const char* word) {
+  for (std::size_t i = 0; word[i] != '\0'; ++i) {
+    if (at + i >= text.size() ||
+        std::toupper(static_cast<unsigned char>(text[at + i])) != word[i])
+      return false;
+  }
+  return true;
+}
+
+// Whether `text` at `at` (a '<') begins an ADIF field's tag ("<CALL:6",
+// "<qso_date:8:d") or "<EOH>" / "<EOR>"; false as well when the text ends
+// before the tag can be told.
+bool AdifTagAt(const std::string& text, std::size_t at) {
+  if (StartsWithNoCase(text, at, "<EOH>") ||
+      StartsWithNoCase(text, at, "<EOR>"))
+    return true;
+  std::size_t i = at + 1;
+  const std::size_t nameEnd = std::min(text.size(), at + 1 + kLongestTagName);
+  while (i < nameEnd && text[i] != '<' && text[i] != '>' && text[i] != ':' &&
+         !IsBlankByte(text[i]))
+    ++i;
+  return i > at + 1 && i + 1 < text.size() && text[i] == ':' &&
+         std::isdigit(static_cast<unsigned char>(text[i + 1]));
+}
+
 }  // namespace
+
+std::string NotALogContent(const std::string& path) {
+  std::string reason;
+  std::FILE* file = OpenRegularFile(path, &reason);
+  if (file == nullptr) return "cannot be read: " + reason;
+  // Read in pieces, each searched with the last bytes of the one before, so
+  // that a log stops the reading at its first tag.
+  constexpr std::size_t kPiece = 64 * 1024;
+  std::string text;
+  bool anyByte = false;
+  bool started = false;
+  std::string verdict = "not a log: no ADIF field, and no START-OF-LOG: line "
+                        "of a Cabrillo log";
+  char piece[kPiece];
+  for (;;) {
+    const std::size_t got = std::fread(piece, 1, kPiece, file);
+    if (got == 0) break;
+    text.append(piece, got);
+    std::size_t from = 0;
+    if (!started) {
+      if (!anyByte && text.compare(0, 3, "\xEF\xBB\xBF") == 0) from = 3;
+      while (from < text.size() && IsBlankByte(text[from])) ++from;
+      if (from == text.size()) {
+        text.clear();
+        anyByte = true;
+        continue;
+      }
+      // Enough is there to tell how it begins.
+      if (text.size() - from < 13 && got == kPiece) continue;
+      started = true;
+      if (StartsWithNoCase(text, from, "START-OF-LOG:") ||
+          StartsWithNoCase(text, from, "<?XML")) {
+        verdict.clear();
+        break;
+      }
+    }
+    anyByte = true;
+    bool found = false;
+    for (std::size_t at = text.find('<', from); at != std::string::npos;
+         at = text.find('<', at + 1)) {
+      if (AdifTagAt(text, at)) {
+        found = true;
+        break;
+      }
+    }
+    if (found) {
+      verdict.clear();
+      break;
+    }
+    // A tag cut by the end of the piece is found with the next one.
+    if (text.size() > kLongestTagName + 8)
+      text.erase(0, text.size() - (kLongestTagName + 8));
+  }
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return "cannot be read";
+  if (!started && verdict.size() > 0) return "holds only blanks";
+  return verdict;
+}
 
 bool ListLogFolder(const std::string& dir, std::vector<std::string>* paths,
                    std::string* error, std::vector<IgnoredFile>* ignored) {
@@ -53,6 +153,7 @@ bool ListLogFolder(const std::string& dir, std::vector<std::string>* paths,
       std::error_code sizeCode;
       if (reason.empty() && it->file_size(sizeCode) == 0 && !sizeCode)
         reason = "empty";
+      if (reason.empty()) reason = NotALogContent(FolderPrefix(dir) + name);
     }
     if (reason.empty()) {
       names.push_back(name);
@@ -61,8 +162,7 @@ bool ListLogFolder(const std::string& dir, std::vector<std::string>* paths,
     }
   }
   std::sort(names.begin(), names.end());
-  const std::string prefix =
-      dir.empty() || dir.back() == '/' || dir.back() == '\\' ? dir : dir + "/";
+  const std::string prefix = FolderPrefix(dir);
   for (const std::string& name : names) paths->push_back(prefix + name);
   if (ignored != nullptr) {
     std::sort(others.begin(), others.end(),

@@ -14,12 +14,19 @@ struct IgnoredFile {
 };
 
 // The logs of a committee's folder: its regular files named *.adi, *.adif,
-// *.cbr or *.log (any case) that are not empty, sorted by name. Every
-// other entry goes to `ignored` (when given) with its reason, sorted by
-// name. False with a reason when the folder cannot be listed.
+// *.cbr or *.log (any case) that hold a log (see NotALogContent), sorted by
+// name. Every other entry goes to `ignored` (when given) with its reason,
+// sorted by name. False with a reason when the folder cannot be listed.
 bool ListLogFolder(const std::string& dir, std::vector<std::string>* paths,
                    std::string* error,
                    std::vector<IgnoredFile>* ignored = nullptr);
+
+// Empty when the file may hold a log: it begins with a Cabrillo log's
+// START-OF-LOG: (or is an ADX file, which the reader names as such), or
+// holds an ADIF field's tag ("<CALL:6>") or <EOH> or <EOR> anywhere.
+// Otherwise why it is no log: "holds only blanks", "not a log: ...", or
+// that it cannot be read. A log is read only up to its first tag.
+std::string NotALogContent(const std::string& path);
 
 // A folder name for each log's own files under the output folder, made of
 // its station's call: letters upper case, digits kept, anything else `_`,

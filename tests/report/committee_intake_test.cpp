@@ -223,19 +223,63 @@ TEST(LogFolderTest, EveryOtherFileIsListedWithItsReason) {
   testing_support::WriteFile(p + "c.txt", "a log, by its text");
   testing_support::WriteFile(p + "README", "notes");
   std::filesystem::create_directories(p + "old.adi");
+  // Log names whose files hold no log.
+  testing_support::WriteFile(p + "d.log", "73 and thanks for the contest\r\n");
+  testing_support::WriteFile(p + "e.adi", "<html><body>QQ1ABC</body></html>");
+  testing_support::WriteFile(p + "f.adif", " \r\n\t\r\n");
+  // Logs, however they begin: a free-text header whose first tag lies
+  // across the first 64 KiB read, a Cabrillo log after a byte order mark
+  // and blank lines, an ADX file (its reader tells why it is not read).
+  testing_support::WriteFile(p + "g.adi", std::string(65536 - 3, 'x') +
+                                              "<CALL:6>QQ1ABC<EOR>");
+  testing_support::WriteFile(p + "h.cbr",
+                             "\xEF\xBB\xBF\r\n\r\nstart-of-log: 3.0\r\n");
+  testing_support::WriteFile(p + "i.log", "<?xml version=\"1.0\"?><ADX/>");
   std::vector<std::string> paths;
   std::vector<IgnoredFile> ignored;
   std::string error;
   ASSERT_TRUE(ListLogFolder(folder.path(), &paths, &error, &ignored)) << error;
-  EXPECT_EQ(std::vector<std::string>{p + "a.adi"}, paths);
+  EXPECT_EQ((std::vector<std::string>{p + "a.adi", p + "g.adi", p + "h.cbr",
+                                      p + "i.log"}),
+            paths);
   std::string listed;
   for (const IgnoredFile& f : ignored) listed += f.path + ": " + f.reason + "\n";
+  const std::string notALog =
+      ": not a log: no ADIF field, and no START-OF-LOG: line of a Cabrillo "
+      "log\n";
   // Plugins is the test's working folder's own.
   EXPECT_EQ(p + "Plugins: a folder\n" + p + "README: no extension, not a log's\n" +
                 p + "b.cbr: empty\n" + p +
-                "c.txt: not a log's extension (.txt)\n" + p +
-                "old.adi: a folder\n",
+                "c.txt: not a log's extension (.txt)\n" + p + "d.log" +
+                notALog + p + "e.adi" + notALog + p +
+                "f.adif: holds only blanks\n" + p + "old.adi: a folder\n",
             listed);
+}
+
+TEST(LogFolderTest, ATagIsFoundWhereverItLies) {
+  testing_support::PluginFolder folder("tags", "");
+  ASSERT_TRUE(folder.ok()) << folder.error();
+  const std::string path = folder.path() + "/log.adi";
+  // Where the first tag begins, against the 64 KiB pieces the file is read
+  // in; and text that only looks like a tag.
+  const struct {
+    std::size_t before;
+    std::string tail;
+    bool log;
+  } cases[] = {
+      {0, "<call:6>QQ1ABC<eor>", true},
+      {65536 - 1, "<CALL:6>QQ1ABC", true},
+      {65536 - 5, "<CALL:6>QQ1ABC", true},
+      {65536 * 2 + 7, "<eoh>", true},
+      {65536 - 2, "<EOR>", true},
+      {100, "<CALL>QQ1ABC <B> <:6> <CALL:x>", false},
+      {65536 - 4, "<CALL:", false},
+  };
+  for (const auto& c : cases) {
+    testing_support::WriteFile(path, std::string(c.before, 'x') + c.tail);
+    EXPECT_EQ(c.log, NotALogContent(path).empty())
+        << c.before << " " << c.tail << ": " << NotALogContent(path);
+  }
 }
 
 TEST(ContestPeriodTest, UtcMomentsAndTheirOrder) {

@@ -199,7 +199,7 @@ TEST(LogFolderTest, ListsLogsByName) {
   PluginFolder folder("listing", "");
   ASSERT_TRUE(folder.ok()) << folder.error();
   for (const char* name : {"b.ADI", "a.cbr", "c.log", "d.adif", "e.txt", "f"})
-    WriteFile(folder.path() + "/" + name, "x");
+    WriteFile(folder.path() + "/" + name, "<EOH>");
   std::filesystem::create_directories(folder.path() + "/g.adi");
   std::vector<std::string> paths;
   std::string error;
