@@ -156,9 +156,18 @@ void ReadCommitteeLogs(const std::vector<LogSource>& sources,
     entry.warnings = std::move(log.warnings);
     log.warnings.clear();
   }
-  const std::vector<std::string> folders = LogFolderNames(calls);
-  for (std::size_t i = 0; i < sources.size(); ++i)
-    (*entries)[i].intake.folder = folders[i];
+  // A station's scored log takes its call's folder name; a superseded one
+  // the next ("QQ1ABC-2").
+  std::vector<std::size_t> order;
+  for (const bool superseded : {false, true}) {
+    for (std::size_t i = 0; i < sources.size(); ++i)
+      if ((by[i] >= 0) == superseded) order.push_back(i);
+  }
+  std::vector<std::string> ordered;
+  for (std::size_t i : order) ordered.push_back(calls[i]);
+  const std::vector<std::string> folders = LogFolderNames(ordered);
+  for (std::size_t k = 0; k < order.size(); ++k)
+    (*entries)[order[k]].intake.folder = folders[k];
 }
 
 std::string MemberListOfWorkingFolder() {

@@ -192,6 +192,7 @@ void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
     // Only what the cross-check needs is held past this log.
     entry.checkLog = static_cast<int32_t>(report->checkLogs.size());
     report->checkLogs.push_back(ForCheck(log));
+    report->checkLogs.back().superseded = entry.intake.supersededBy >= 0;
   }
   report->check = CrossCheckLogs(report->checkLogs, options.check);
   for (CommitteeLog& entry : report->logs) {

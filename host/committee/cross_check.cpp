@@ -52,9 +52,10 @@
 //   itself; a difference is a flag beside the verdict. An exchange that is
 //   not the sender's own zone is its member number, so a difference there
 //   is a member number mismatch as well.
-// - Two logs of one station: the first takes part in the matching as that
-//   station's log; the later ones are checked against the others, but the
-//   others' contacts are not paired with them.
+// - Two logs of one station: the first that is not superseded takes part
+//   in the matching as that station's log; the others are checked against
+//   the other stations' logs, but those are not paired with them, and they
+//   count for no station in the tests of unique calls and busts.
 #include "committee/cross_check.h"
 
 #include <algorithm>
@@ -197,12 +198,19 @@ class Matcher {
       result_.verdicts[i].resize(logs_[i].contacts.size());
       stationId_[i] = calls_.Id(logs_[i].call);
       result_.primaryLog[i] = static_cast<int32_t>(i);
-      // A log that names no station cannot be anyone's counterpart.
-      if (logs_[i].call.empty()) continue;
-      const auto first =
-          logOfCall_.emplace(stationId_[i], static_cast<int32_t>(i));
-      result_.primaryLog[i] = first.first->second;
-      if (first.second) nearCalls_.Add(logs_[i].call, stationId_[i]);
+    }
+    // The logs that stand first, then the superseded ones for a station
+    // that has no other.
+    for (const bool superseded : {false, true}) {
+      for (std::size_t i = 0; i < logs_.size(); ++i) {
+        // A log that names no station cannot be anyone's counterpart.
+        if (logs_[i].superseded != superseded || logs_[i].call.empty())
+          continue;
+        const auto first =
+            logOfCall_.emplace(stationId_[i], static_cast<int32_t>(i));
+        result_.primaryLog[i] = first.first->second;
+        if (first.second) nearCalls_.Add(logs_[i].call, stationId_[i]);
+      }
     }
   }
 
@@ -428,15 +436,27 @@ class Matcher {
   }
 
   // How many logs worked each call.
+  // How many stations' logs worked each call: a station's second log adds
+  // nothing.
   void CountWorkingLogs() {
     workingLogs_.assign(calls_.size(), 0);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const Entry& e = entries_[i];
+      if (!Primary(e.log)) continue;
       if (i > 0 && entries_[i - 1].log == e.log &&
           entries_[i - 1].worked == e.worked)
         continue;
       ++workingLogs_[static_cast<std::size_t>(e.worked)];
     }
+  }
+
+  // Whether no other station's log worked the call of `x`.
+  bool OnlyThisStationWorked(const Entry& x) const {
+    const int32_t own = result_.primaryLog[static_cast<std::size_t>(x.log)];
+    const int32_t others =
+        workingLogs_[static_cast<std::size_t>(x.worked)] -
+        (Find(own, x.worked, -1, -1).empty() ? 0 : 1);
+    return others == 0;
   }
 
   // Records `x` as paired with `y`, with the field tests of x's side.
@@ -740,7 +760,7 @@ class Matcher {
         } else if (partner >= 0) {
           v.verdict = Verdict::kNotInLog;
           v.partnerLog = partner;
-        } else if (workingLogs_[static_cast<std::size_t>(x.worked)] == 1) {
+        } else if (OnlyThisStationWorked(x)) {
           v.verdict = Verdict::kUnique;
         }
         first = false;

@@ -30,6 +30,8 @@ struct CheckLog {
   // number is what it sends as its exchange.
   std::string ownRegion;
   int32_t ownZone = 0;
+  // A later log of the same station takes this one's place in the matching.
+  bool superseded = false;
 };
 
 struct CrossCheckOptions {
@@ -91,7 +93,8 @@ struct CrossCheck {
   // One verdict per contact, by log and contact, in the input's order.
   std::vector<std::vector<ContactVerdict>> verdicts;
   // For each log, the log that takes its place in the matching when two
-  // logs name the same station (the first of them); its own index if none.
+  // logs name the same station (the first of them that is not superseded);
+  // its own index if none.
   std::vector<int32_t> primaryLog;
   // For each log, its clock's offset found from its matched contacts: its
   // times minus the true ones, in seconds (0 when none was found).

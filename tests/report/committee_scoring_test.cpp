@@ -94,11 +94,11 @@ class CommitteeScoringTest : public ::testing::Test {
                 sim::CabrilloLogText(contest_, log, layout, header));
       cabrillo_.push_back(me.call);
     }
-    // An earlier submission of log 1, half its contacts, given after the
-    // later one by its name.
+    // An earlier submission of log 1, half its contacts, whose name comes
+    // first in the folder.
     sim::SimLog early = contest_.logs[1];
     early.contacts.resize(early.contacts.size() / 2);
-    WriteFile(mixed_ + "/zz-early.adi",
+    WriteFile(mixed_ + "/0-early.adi",
               Created(sim::AdifText(contest_, early), "20261206 230000"));
     WriteFile(mixed_ + "/readme.txt", "the committee's notes\n");
     std::string stations = "call,ITU zone,region,category-operator\n";
@@ -145,9 +145,11 @@ TEST_F(CommitteeScoringTest, EveryLogScoredOnceAsItsAdifWithFullFields) {
   Run(mixed_, stationsFile_, &mixed);
 
   std::map<std::string, int> fullScores;
+  std::map<std::string, int32_t> fullNotInLog;
   for (const CommitteeLog& log : full.logs) {
     ASSERT_TRUE(log.scored) << log.path << ": " << log.notScored << log.error;
     fullScores[log.call] = log.results.score;
+    fullNotInLog[log.call] = log.counts.notInLog;
   }
   ASSERT_EQ(contest_.logs.size(), fullScores.size());
   ASSERT_EQ(4u, cabrillo_.size());
@@ -156,7 +158,7 @@ TEST_F(CommitteeScoringTest, EveryLogScoredOnceAsItsAdifWithFullFields) {
   for (const CommitteeLog& log : mixed.logs) {
     SCOPED_TRACE(log.path);
     ASSERT_TRUE(log.readable) << log.error;
-    if (log.path == mixed_ + "/zz-early.adi") {
+    if (log.path == mixed_ + "/0-early.adi") {
       EXPECT_FALSE(log.scored);
       EXPECT_EQ(mixed_ + "/01-" + log.call + ".adi",
                 mixed.logs[static_cast<std::size_t>(log.intake.supersededBy)]
@@ -169,6 +171,9 @@ TEST_F(CommitteeScoringTest, EveryLogScoredOnceAsItsAdifWithFullFields) {
     ASSERT_TRUE(log.scored) << log.notScored;
     ++scoredTimes[log.call];
     EXPECT_EQ(fullScores[log.call], log.results.score);
+    // The other logs are checked against the station's later log alone:
+    // the earlier one, half of it, would leave the rest not in log.
+    EXPECT_EQ(fullNotInLog[log.call], log.counts.notInLog);
     EXPECT_EQ(0u, log.refused);
     EXPECT_EQ(0, log.intake.filled.zoneUnresolved);
     EXPECT_EQ(0, log.intake.filled.regionUnresolved);

@@ -538,6 +538,35 @@ TEST(CrossCheckTest, SecondLogOfAStationIsCheckedButNotPairedWith) {
   EXPECT_EQ(0, check.primaryLog[2]);
 }
 
+TEST(CrossCheckTest, ASupersededLogStepsAsideForTheStationsLaterLog) {
+  std::vector<CheckLog> logs(3);
+  logs[0].call = "QQ1AAA";  // sent first, then replaced by log 2
+  logs[0].superseded = true;
+  logs[1].call = "QQ2BBB";
+  logs[2].call = "QQ1AAA";
+  // The first log had the contact with QQ2BBB half an hour late; both of
+  // QQ1AAA's logs hold a call that no other station worked.
+  logs[0].contacts.push_back(Make({"QQ2BBB", "20", "CW", "29", "16", 40}));
+  logs[0].contacts.push_back(Make({"QQ9ZZZ", "20", "CW", "29", "05", 20}));
+  logs[1].contacts.push_back(Make({"QQ1AAA", "20", "CW", "16", "29", 10}));
+  logs[2].contacts.push_back(Make({"QQ2BBB", "20", "CW", "29", "16", 10}));
+  logs[2].contacts.push_back(Make({"QQ9ZZZ", "20", "CW", "29", "05", 20}));
+  const CrossCheck check = CrossCheckLogs(logs, {});
+  EXPECT_EQ(2, check.primaryLog[0]);
+  EXPECT_EQ(2, check.primaryLog[2]);
+  EXPECT_EQ("C", Codes(check, 1));
+  EXPECT_EQ(2, check.verdicts[1][0].partnerLog);
+  // One station worked QQ9ZZZ, however many logs it sent.
+  EXPECT_EQ("C Q", Codes(check, 2));
+  EXPECT_EQ("T Q", Codes(check, 0));
+
+  // Without the mark the first log stands for the station.
+  logs[0].superseded = false;
+  const CrossCheck unmarked = CrossCheckLogs(logs, {});
+  EXPECT_EQ(0, unmarked.primaryLog[2]);
+  EXPECT_EQ("T", Codes(unmarked, 1));
+}
+
 TEST(CrossCheckTest, CountsOfOneLog) {
   std::vector<ContactVerdict> verdicts(6);
   verdicts[0].verdict = Verdict::kConfirmed;
