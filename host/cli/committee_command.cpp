@@ -22,6 +22,7 @@
 #include "report/report_output.h"
 #include "report/scoring_module.h"
 #include "system/host_system.h"
+#include "system/whole_file.h"
 
 namespace zmtcup {
 namespace {
@@ -113,14 +114,40 @@ int RunCommitteeReport(const CommonOptions& common,
   if (!options.stations.empty() &&
       !report::LoadStationsFile(options.stations, &committee.stations, &error))
     return Fail(kExitFailure, "zmtcup: " + error);
+  const bool json = options.form == ReportForm::kJson;
+  const bool csv = options.form == ReportForm::kCsv;
+  // The folder's settings are its station's own: every result the module
+  // gives writes its claimed score there, and every export the setup
+  // dialog's answers. They are put back as they were.
+  if (!run.folder.Keep(kSettingsFile, &error))
+    return Fail(kExitFailure, "zmtcup: " + error);
+  // The folder of pages holds each log's Cabrillo log as the module exports
+  // it.
+  committee.exportCabrillo = !output.empty() && !json && !csv;
+  if (committee.exportCabrillo) {
+    // The module copies its insert file into every log it exports: text
+    // of the folder's own station would stand in every participant's log.
+    std::string insert, reason;
+    if (ReadWholeFile(kCabrilloInsertFile, &insert, &reason) &&
+        !insert.empty()) {
+      return Fail(kExitFailure,
+                  "zmtcup: " + run.folder.Shown(kCabrilloInsertFile) +
+                      " holds text the module would copy into every log's "
+                      "Cabrillo log; work in another folder (--dir), or "
+                      "empty it");
+    }
+    if (!run.folder.Keep(kCabrilloInsertFile, &error))
+      return Fail(kExitFailure, "zmtcup: " + error);
+  }
   report::CommitteeReport result;
   std::vector<PluginMessage> messages;
   {
     DialogAnswerer answerer(plugin, &messages);
-    report::PluginModule module(plugin.entries());
+    report::PluginModule module(plugin.entries(), &answerer, &messages);
     report::RunCommittee(logs, &module, committee, &result);
   }
   TellPluginMessages(messages, OutputForm::kUtf8);
+  if (!run.folder.PutBack(&error)) result.moduleFailures.push_back(error);
   for (const report::CommitteeLog& log : result.logs) {
     for (const std::string& warning : log.warnings)
       Tell("zmtcup: warning: " + warning);
@@ -139,8 +166,6 @@ int RunCommitteeReport(const CommonOptions& common,
                                   "; nothing was written");
   }
 
-  const bool json = options.form == ReportForm::kJson;
-  const bool csv = options.form == ReportForm::kCsv;
   if (output.empty()) {
     if (!WriteText(stdout,
                    csv ? report::ResultsCsv(result)

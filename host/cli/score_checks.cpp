@@ -8,7 +8,6 @@
 namespace zmtcup {
 namespace {
 
-const char kSettingsFile[] = "Plugins/KESTA.ini";
 const char kProducedPrefix[] = "File produced: ";
 const char kNotProducedPrefix[] = "File not produced: ";
 

@@ -5,10 +5,13 @@
 #include <cstring>
 
 #include "system/host_system.h"
+#include "system/whole_file.h"
 
 namespace zmtcup {
 
 const char kCallHistoryFile[] = "Plugins/ZMT_CallHistory.txt";
+const char kSettingsFile[] = "Plugins/KESTA.ini";
+const char kCabrilloInsertFile[] = "cabrillo.ini";
 
 namespace {
 
@@ -58,6 +61,47 @@ bool CopyFile(const std::string& from, const std::string& to,
 
 WorkingFolder::~WorkingFolder() {
   if (placedHistory_) std::remove(kCallHistoryFile);
+  std::string ignored;
+  PutBack(&ignored);
+}
+
+bool WorkingFolder::Keep(const std::string& relative, std::string* error) {
+  KeptFile file;
+  file.path = relative;
+  file.wasThere = !FileState(relative).empty();
+  std::string reason;
+  if (file.wasThere && !ReadWholeFile(relative, &file.bytes, &reason)) {
+    *error = Shown(relative) +
+             " cannot be read to be kept as it is: " + reason;
+    return false;
+  }
+  kept_.push_back(std::move(file));
+  return true;
+}
+
+bool WorkingFolder::PutBack(std::string* error) {
+  bool ok = true;
+  for (const KeptFile& file : kept_) {
+    const char* path = file.path.c_str();
+    const bool there = !FileState(file.path).empty();
+    std::string bytes, reason;
+    if (!file.wasThere) {
+      if (!there || std::remove(path) == 0) continue;
+      reason = std::strerror(errno);
+    } else if (there && ReadWholeFile(file.path, &bytes, &reason) &&
+               bytes == file.bytes) {
+      continue;
+    } else if (WriteWholeFile(file.path, file.bytes, &reason)) {
+      continue;
+    }
+    if (ok) {
+      *error = Shown(file.path) +
+               " cannot be put back as it was before the run: " + reason;
+    }
+    ok = false;
+  }
+  kept_.clear();
+  return ok;
 }
 
 std::string WorkingFolder::Shown(const std::string& relative) const {

@@ -2,6 +2,7 @@
 #define HOST_CLI_WORKING_FOLDER_H_
 
 #include <string>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "files/files.h"
@@ -15,7 +16,8 @@ class WorkingFolder {
  public:
   WorkingFolder() = default;
   // Releases the folder; a call-history file placed for the run is taken
-  // away again, so the folder is left as it was found.
+  // away again, and kept settings are put back, so the folder is left as it
+  // was found.
   ~WorkingFolder();
   WorkingFolder(const WorkingFolder&) = delete;
   WorkingFolder& operator=(const WorkingFolder&) = delete;
@@ -31,6 +33,15 @@ class WorkingFolder {
   // a message.
   bool PrepareHistory(const CommonOptions& common, std::string* error);
 
+  // Keeps a file of the folder as it is now, to be put back by PutBack: a
+  // committee's run answers the setup dialog for every log it exports, and
+  // the folder's settings are its station's own. False with a message when
+  // the file is there but cannot be read.
+  bool Keep(const std::string& relative, std::string* error);
+  // Puts every kept file back: its bytes, or no file when there was none.
+  // False with a message naming the first that could not be.
+  bool PutBack(std::string* error);
+
   // A file of the folder as messages name it: "work/QQ1ABC-ubn.txt" for
   // "--dir work".
   std::string Shown(const std::string& relative) const;
@@ -40,10 +51,19 @@ class WorkingFolder {
   std::string history_;  // the --history file, absolute
   files::Lock lock_;
   bool placedHistory_ = false;
+  struct KeptFile {
+    std::string path;
+    bool wasThere = false;
+    std::string bytes;
+  };
+  std::vector<KeptFile> kept_;
 };
 
 // The call-history file's place in the working folder.
 extern const char kCallHistoryFile[];
+// The plug-in's settings file's, and its Cabrillo insert file's.
+extern const char kSettingsFile[];
+extern const char kCabrilloInsertFile[];
 
 }  // namespace zmtcup
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "committee/cabrillo_answers.h"
 #include "committee/committee_intake.h"
 #include "plugin/check_report_name.h"
 #include "plugin/output_text.h"
@@ -65,8 +66,8 @@ std::string CheckReportFault(const std::string& name,
   return std::string();
 }
 
-void Score(const ReportLog& log, ScoringModule* module, CommitteeLog* entry,
-           std::vector<std::string>* moduleFailures) {
+void Score(const ReportLog& log, ScoringModule* module, bool exportCabrillo,
+           CommitteeLog* entry, std::vector<std::string>* moduleFailures) {
   if (!entry->intake.unscorable.empty()) {
     entry->notScored = entry->intake.unscorable;
     return;
@@ -97,6 +98,19 @@ void Score(const ReportLog& log, ScoringModule* module, CommitteeLog* entry,
   if (!fault.empty()) moduleFailures->push_back(fault);
   if (!name.empty())
     entry->intake.moduleReports.emplace_back(name, std::move(bytes));
+  if (!exportCabrillo) return;
+  // The result just asked for is the claimed score the export's header
+  // carries, as a logger asks for the result before it exports.
+  std::string error;
+  if (!module->ExportCabrillo(
+          own, log.contacts,
+          CabrilloHeaderAnswers(log, own.call, entry->intake.categories),
+          &name, &bytes, &error)) {
+    moduleFailures->push_back("the Cabrillo log of " + entry->path +
+                              " could not be exported: " + error);
+    return;
+  }
+  entry->intake.moduleReports.emplace_back(name, std::move(bytes));
 }
 
 void Rank(CommitteeReport* report) {
@@ -185,7 +199,8 @@ void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
               .path +
           " (" + entry.intake.supersededReason + ")";
     } else if (module != nullptr) {
-      Score(log, module, &entry, &report->moduleFailures);
+      Score(log, module, options.exportCabrillo, &entry,
+            &report->moduleFailures);
     } else {
       entry.notScored = "not scored";
     }

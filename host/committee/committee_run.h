@@ -83,15 +83,20 @@ struct CommitteeOptions {
   ScoringPolicy policy;
   StationsFile stations;  // --stations; empty: none
   std::vector<IgnoredFile> ignored;  // listed on the pages as they are
+  // Each scored log's Cabrillo log as the module exports it, for the log's
+  // own folder beside its check report.
+  bool exportCabrillo = false;
 };
 
-// Reads every log, scores each ADIF log through the module one after the
+// Reads every log, scores each log through the module one after the
 // other (a reset with the own station from the log's first records, every
-// contact, the result), cross-checks all readable logs, then scores each
-// scored log again without the contacts the check removes (the log is read
-// a second time rather than held). A log that cannot be read or scored is
-// listed with its reason; the others go on.
-// The module's files land in the current directory.
+// contact, the result; with exportCabrillo a second pass that exports),
+// cross-checks all readable logs, then scores each scored log again
+// without the contacts the check removes (the log is read a second time
+// rather than held). A log that cannot be read or scored is listed with
+// its reason; the others go on.
+// The module's files land in the current directory, its settings file
+// (Plugins/KESTA.ini) too.
 void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
                   const CommitteeOptions& options, CommitteeReport* report);
 

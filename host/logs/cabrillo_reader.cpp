@@ -185,7 +185,9 @@ bool ReadCabrillo(const std::string& bytes, CabrilloLog* log,
     if (tag == "END-OF-LOG") return true;
     if (tag == "X-QSO") continue;
     if (tag != "QSO") {
-      log->header.emplace(tag, TrimmedOf(value));
+      const auto placed = log->header.emplace(tag, TrimmedOf(value));
+      if (!placed.second && (tag == "ADDRESS" || tag == "SOAPBOX"))
+        placed.first->second += "\r\n" + TrimmedOf(value);
       continue;
     }
     const std::size_t record = log->qsos.size() + 1;

@@ -31,7 +31,8 @@ struct CabrilloQso {
 
 struct CabrilloLog {
   // Header tags in upper case with their values, blanks around trimmed;
-  // a tag given twice keeps its first value.
+  // a tag given twice keeps its first value, except ADDRESS and SOAPBOX,
+  // whose lines are joined with CR LF between them.
   std::map<std::string, std::string> header;
   std::vector<CabrilloQso> qsos;
 };

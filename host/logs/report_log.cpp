@@ -106,6 +106,11 @@ bool FromCabrillo(const std::string& name, const std::string& bytes,
   }
   const auto operators = cabrillo.header.find("OPERATORS");
   if (operators != cabrillo.header.end()) log->operators = operators->second;
+  for (const char* tag : {"NAME", "ADDRESS", "EMAIL", "CLUB", "SOAPBOX"}) {
+    const auto said = cabrillo.header.find(tag);
+    if (said != cabrillo.header.end() && !said->second.empty())
+      log->stationDetails[tag] = said->second;
+  }
 
   for (std::size_t i = 0; i < cabrillo.qsos.size(); ++i) {
     const CabrilloQso& q = cabrillo.qsos[i];

@@ -47,6 +47,10 @@ struct ReportLog {
   std::string created;
   // A Cabrillo header's OPERATORS line.
   std::string operators;
+  // What a Cabrillo header says of the station beyond its call and
+  // categories, by tag: NAME, ADDRESS, EMAIL, CLUB, SOAPBOX (the lines of
+  // ADDRESS and SOAPBOX joined with CR LF); values as written.
+  std::map<std::string, std::string> stationDetails;
   // What zmtcup score warns about in the same log, each naming the file,
   // record, line and field: a field given twice, BAND without FREQ, ...
   std::vector<std::string> warnings;

@@ -9,4 +9,8 @@ std::string CheckReportName(const std::string& ownCall) {
   return stats::SafeFileNamePart(ownCall) + "-ubn.txt";
 }
 
+std::string CabrilloLogName(const std::string& ownCall) {
+  return stats::CabrilloBaseName(ownCall) + ".cbr";
+}
+
 }  // namespace zmtcup

@@ -10,6 +10,11 @@ namespace zmtcup {
 // Windows file name (/ \ : * ? " < > | and the control characters) as "_".
 std::string CheckReportName(const std::string& ownCall);
 
+// The name of the Cabrillo log the plug-in exports for an own call sign:
+// "/" and "\" as "_", outer blanks dropped, what cannot stand in a file
+// name as "_", "KESTA" for nothing left; then ".cbr".
+std::string CabrilloLogName(const std::string& ownCall);
+
 }  // namespace zmtcup
 
 #endif  // HOST_PLUGIN_CHECK_REPORT_NAME_H_

@@ -70,6 +70,38 @@ TEST(CabrilloReaderTest, QsoLinesInThePluginsLayout) {
   }
 }
 
+// ADDRESS and SOAPBOX run over lines of their tag; any other tag given
+// again keeps its first value.
+TEST(CabrilloReaderTest, HeaderLinesOfOneTag) {
+  const std::string text =
+      "START-OF-LOG: 3.0\r\nCALLSIGN: QQ1ABC\r\nCALLSIGN: QQ9ZZZ\r\n"
+      "NAME: Ivan Petrov\r\nADDRESS: Main st 1\r\naddress:  Town \r\n"
+      "ADDRESS: 12345\r\nSOAPBOX: 73\r\nEMAIL: qq1abc@example.org\r\n"
+      "CLUB: ZMT\r\nEND-OF-LOG:\r\n";
+  CabrilloLog log;
+  CabrilloError error;
+  ASSERT_TRUE(ReadCabrillo(text, &log, &error)) << DescribeCabrilloError(error);
+  EXPECT_EQ("QQ1ABC", log.header["CALLSIGN"]);
+  EXPECT_EQ("Main st 1\r\nTown\r\n12345", log.header["ADDRESS"]);
+  EXPECT_EQ("73", log.header["SOAPBOX"]);
+
+  ReportLog report;
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / "zmt-report-header").string();
+  std::filesystem::create_directories(folder);
+  testing_support::WriteFile(folder + "/a.cbr", text);
+  std::string fault;
+  ASSERT_TRUE(ReadReportLog(folder + "/a.cbr", {}, &report, &fault)) << fault;
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ((std::map<std::string, std::string>{
+                {"ADDRESS", "Main st 1\r\nTown\r\n12345"},
+                {"CLUB", "ZMT"},
+                {"EMAIL", "qq1abc@example.org"},
+                {"NAME", "Ivan Petrov"},
+                {"SOAPBOX", "73"}}),
+            report.stationDetails);
+}
+
 TEST(CabrilloReaderTest, FaultsNameRecordLineAndField) {
   struct Case {
     const char* name;

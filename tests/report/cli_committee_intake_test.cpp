@@ -51,9 +51,13 @@ TEST_F(CommitteeIntakeTest, OneLogsTroubleStaysWithThatLog) {
   files = files.substr(files.find("./results/"));
   EXPECT_EQ(
       "./results/QQ1ABC_P-2/QQ1ABC_P-ubn.txt\n"
+      "./results/QQ1ABC_P-2/QQ1ABC_P.cbr\n"
       "./results/QQ1ABC_P-3/QQ1ABC_P-ubn.txt\n"
+      "./results/QQ1ABC_P-3/QQ1ABC_P.cbr\n"
       "./results/QQ1ABC_P/QQ1ABC_P-ubn.txt\n"
+      "./results/QQ1ABC_P/QQ1ABC_P.cbr\n"
       "./results/QQ3EF/QQ3EF-ubn.txt\n"
+      "./results/QQ3EF/QQ3EF.cbr\n"
       "./results/check-0001-QQ1ABC_P.html\n"
       "./results/check-0002-QQ1ABC_P.html\n"
       "./results/check-0003-QQ1ABC_P.html\n"
@@ -71,6 +75,12 @@ TEST_F(CommitteeIntakeTest, OneLogsTroubleStaysWithThatLog) {
             Read("results/QQ1ABC_P-2/QQ1ABC_P-ubn.txt").find("QQ1ABC_P"));
   EXPECT_NE(std::string::npos,
             Read("results/QQ1ABC_P-3/QQ1ABC_P-ubn.txt").find("QQ1ABC\\P"));
+  EXPECT_NE(std::string::npos, Read("results/QQ1ABC_P/QQ1ABC_P.cbr")
+                                   .find("\r\nCALLSIGN: QQ1ABC/P\r\n"));
+  EXPECT_NE(std::string::npos, Read("results/QQ1ABC_P-2/QQ1ABC_P.cbr")
+                                   .find("\r\nCALLSIGN: QQ1ABC_P\r\n"));
+  EXPECT_NE(std::string::npos, Read("results/QQ1ABC_P-3/QQ1ABC_P.cbr")
+                                   .find("\r\nCALLSIGN: QQ1ABC\\P\r\n"));
 }
 
 // A check report the module could not write anew (a folder in its place)
@@ -92,6 +102,48 @@ TEST_F(CommitteeIntakeTest, ACheckReportNotThisRunsFailsTheRun) {
               run.err);
     EXPECT_EQ(before, Read("results/index.html"));
   }
+}
+
+// The committee's run leaves the folder's settings as they were, and the
+// Cabrillo logs it exports carry each log's own header, none of the
+// folder's station; an insert file with text would stand in every log.
+TEST_F(CommitteeIntakeTest, TheFoldersSettingsStayItsOwn) {
+  Remove("log.adi");
+  Write("logs/1.adi", OneContactLog("QQ3EF"));
+  const std::string settings =
+      "[Settings]\r\nOperators=QQ9ZZ\r\nName=Committee\r\nClaimed=12\r\n";
+  Write("Plugins/KESTA.ini", settings);
+  for (const char* form : {"-o results", "--format json", "-o out --format csv"}) {
+    SCOPED_TRACE(form);
+    const Outcome run = Zmtcup(std::string("committee logs ") + form);
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_EQ("", run.err);
+    EXPECT_EQ(settings, Read("Plugins/KESTA.ini"));
+    EXPECT_EQ(std::string::npos, Files().find("./cabrillo.ini\n"));
+  }
+  const std::string cabrillo = Read("results/QQ3EF/QQ3EF.cbr");
+  for (const char* line :
+       {"\r\nCALLSIGN: QQ3EF\r\n", "\r\nOPERATORS: QQ3EF\r\n",
+        "\r\nNAME: \r\n", "\r\nCATEGORY-OPERATOR: \r\n",
+        "\r\nCLAIMED-SCORE: 5\r\n"})
+    EXPECT_NE(std::string::npos, cabrillo.find(line)) << line << cabrillo;
+  EXPECT_EQ(cabrillo.find("\r\nQSO: "), cabrillo.rfind("\r\nQSO: "));
+  EXPECT_NE(std::string::npos, cabrillo.find("\r\nQSO: "));
+
+  // Without a settings file the run leaves none.
+  Remove("Plugins/KESTA.ini");
+  EXPECT_EQ(0, Zmtcup("committee logs -o results").status);
+  EXPECT_EQ(std::string::npos, Files().find("KESTA.ini"));
+
+  Write("cabrillo.ini", "QQ9ZZ's own notes\r\n");
+  const std::string before = Read("results/index.html");
+  const Outcome refused = Zmtcup("committee logs -o results");
+  EXPECT_EQ(1, refused.status);
+  EXPECT_EQ(
+      "zmtcup: cabrillo.ini holds text the module would copy into every "
+      "log's Cabrillo log; work in another folder (--dir), or empty it\n",
+      refused.err);
+  EXPECT_EQ(before, Read("results/index.html"));
 }
 
 TEST_F(CommitteeIntakeTest, StationsFileAndPeriodOptions) {

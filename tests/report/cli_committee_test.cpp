@@ -124,8 +124,8 @@ TEST_F(CommitteeTest, FolderOfPages) {
             run.out);
   // A check page and a text report per readable log, numbered by its place
   // in the folder (the broken log is the fifth), and each scored log's
-  // module report in a folder of its own (the Cabrillo log, last, is not
-  // scored).
+  // module reports (check report, Cabrillo log) in a folder of its own (the
+  // Cabrillo log, last, is not scored).
   std::set<std::string> lines = {"./results/index.html\n"};
   for (std::size_t i = 0; i < logs; ++i) {
     const std::string& call = contest_.stations[contest_.logs[i].station].call;
@@ -137,8 +137,10 @@ TEST_F(CommitteeTest, FolderOfPages) {
     std::snprintf(name, sizeof name, "./results/report-%04u-%s.txt\n", place,
                   call.c_str());
     lines.insert(name);
-    if (i + 1 < logs)
+    if (i + 1 < logs) {
       lines.insert("./results/" + call + "/" + call + "-ubn.txt\n");
+      lines.insert("./results/" + call + "/" + call + ".cbr\n");
+    }
   }
   std::string expected;
   for (const std::string& line : lines) expected += line;

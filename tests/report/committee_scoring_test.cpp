@@ -11,8 +11,10 @@
 #include <map>
 
 #include "cabrillo_log_text.h"
+#include "committee/cabrillo_answers.h"
 #include "committee/committee_run.h"
 #include "committee/log_folder.h"
+#include "logs/cabrillo_reader.h"
 #include "plugin/check_report_name.h"
 #include "plugin/output_text.h"
 #include "plugin_folder.h"
@@ -117,7 +119,8 @@ class CommitteeScoringTest : public ::testing::Test {
   }
 
   void Run(const std::string& dir, const std::string& stations,
-           CommitteeReport* report) {
+           CommitteeReport* report, ScoringModule* module = nullptr,
+           bool exportCabrillo = false) {
     std::vector<std::string> paths;
     std::vector<IgnoredFile> ignored;
     std::string error;
@@ -130,7 +133,9 @@ class CommitteeScoringTest : public ::testing::Test {
     }
     std::vector<LogSource> sources;
     for (const std::string& p : paths) sources.push_back(LogSource{p, p});
-    RunCommittee(sources, &folder_.module(), options, report);
+    options.exportCabrillo = exportCabrillo;
+    RunCommittee(sources, module != nullptr ? module : &folder_.module(),
+                 options, report);
   }
 
   sim::Contest contest_;
@@ -225,6 +230,96 @@ TEST_F(CommitteeScoringTest, EveryLogScoredOnceAsItsAdifWithFullFields) {
     ignored += f.path + ": " + f.reason + "\n";
   EXPECT_EQ(mixed_ + "/readme.txt: not a log's extension (.txt)\n", ignored);
   EXPECT_EQ(stationsFile_, mixed.stationsFile);
+}
+
+// Each scored log's Cabrillo log as the module exports it: its header
+// the log's own (call, checked category, claimed score), a line per
+// accepted contact, and, read back as the committee's log with a stations
+// file that names every station, the score of the log it came from.
+TEST_F(CommitteeScoringTest, EachScoredLogsCabrilloExportScoresAsTheLog) {
+  CommitteeReport full, mixed;
+  Run(adif_, "", &full);
+  std::map<std::string, int> fullScores;
+  for (const CommitteeLog& log : full.logs) fullScores[log.call] = log.results.score;
+
+  std::vector<PluginMessage> messages;
+  DialogAnswerer answerer(folder_.library(), &messages);
+  PluginModule exporting(folder_.entries(), &answerer, &messages);
+  Run(mixed_, stationsFile_, &mixed, &exporting, true);
+  ASSERT_TRUE(mixed.moduleFailures.empty()) << mixed.moduleFailures[0];
+  for (const PluginMessage& m : messages)
+    EXPECT_NE(0u, m.text.find("File produced")) << m.text;
+
+  const std::string exported = folder_.path() + "/exported";
+  std::filesystem::create_directories(exported);
+  std::size_t logs = 0;
+  for (const CommitteeLog& log : mixed.logs) {
+    if (!log.scored) continue;
+    SCOPED_TRACE(log.path);
+    ++logs;
+    ASSERT_EQ(2u, log.intake.moduleReports.size());
+    const auto& file = log.intake.moduleReports[1];
+    EXPECT_EQ(CabrilloLogName(log.call), file.first);
+    CabrilloLog cabrillo;
+    CabrilloError error;
+    ASSERT_TRUE(ReadCabrillo(file.second, &cabrillo, &error))
+        << DescribeCabrilloError(error);
+    EXPECT_EQ(log.call, cabrillo.header["CALLSIGN"]);
+    EXPECT_EQ(std::to_string(log.results.score),
+              cabrillo.header["CLAIMED-SCORE"]);
+    const auto category =
+        log.intake.categories.values.find("CATEGORY-OPERATOR");
+    EXPECT_EQ(category == log.intake.categories.values.end()
+                  ? std::string()
+                  : category->second,
+              cabrillo.header["CATEGORY-OPERATOR"]);
+    EXPECT_EQ(log.accepted, cabrillo.qsos.size());
+    WriteFile(exported + "/" + file.first, file.second);
+  }
+  EXPECT_EQ(contest_.logs.size(), logs);
+
+  std::string stations = "call,ITU zone,region\n";
+  for (const sim::Station& s : contest_.stations)
+    stations += s.call + "," + std::to_string(s.zone) + "," + s.region + "\n";
+  WriteFile(folder_.path() + "/all-stations.csv", stations);
+  CommitteeReport again;
+  Run(exported, folder_.path() + "/all-stations.csv", &again);
+  ASSERT_EQ(contest_.logs.size(), again.logs.size());
+  for (const CommitteeLog& log : again.logs) {
+    SCOPED_TRACE(log.path);
+    ASSERT_TRUE(log.scored) << log.notScored << log.error;
+    EXPECT_EQ(LogKind::kCabrillo, log.kind);
+    EXPECT_EQ(fullScores[log.call], log.results.score);
+  }
+}
+
+TEST(CabrilloAnswersTest, EveryBoxAnsweredFromTheLogAlone) {
+  ReportLog log;
+  log.operators = "QQ1ABC QQ1XYZ";
+  log.stationDetails = {{"NAME", "Ivan"},
+                        {"ADDRESS", "Main st 1\r\nTown"},
+                        {"EMAIL", "qq1abc@example.org"},
+                        {"CLUB", "ZMT"},
+                        {"SOAPBOX", "73"}};
+  CategoryCheck categories;
+  categories.values = {{"CATEGORY-OPERATOR", "A2 SOAB LP"},
+                       {"CATEGORY-BAND", "20M"}};
+  std::string answers;
+  for (const auto& a : CabrilloHeaderAnswers(log, "QQ1ABC", categories))
+    answers += a.first + "=" + a.second + "|";
+  // In the dialog's order; CLAIMED only shows a value and is not answered.
+  EXPECT_EQ(
+      "CONTEST=ZMT CUP|CALLSIGN=QQ1ABC|CATEGORY-OPERATOR=A2 SOAB LP|"
+      "LOCATION=|CATEGORY-BAND=20M|CATEGORY-MODE=|CATEGORY-POWER=|"
+      "CATEGORY-ASSISTED=|CATEGORY-TRANSMITTER=|NAME=Ivan|"
+      "ADDRESS=Main st 1\r\nTown|OPERATORS=QQ1ABC QQ1XYZ|CLUB=ZMT|"
+      "SOAPBOX=73|E-MAIL=qq1abc@example.org|",
+      answers);
+  // A log that says nothing of itself: the call stands for the operators.
+  answers.clear();
+  for (const auto& a : CabrilloHeaderAnswers(ReportLog(), "QQ2B", {}))
+    if (!a.second.empty()) answers += a.first + "=" + a.second + "|";
+  EXPECT_EQ("CONTEST=ZMT CUP|CALLSIGN=QQ2B|OPERATORS=QQ2B|", answers);
 }
 
 }  // namespace

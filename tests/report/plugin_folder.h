@@ -24,6 +24,7 @@ class PluginFolder {
   const std::string& error() const { return error_; }
   const std::string& path() const { return path_; }
   const PluginEntryPoints& entries() const { return library_.entries(); }
+  const PluginLibrary& library() const { return library_; }
   report::ScoringModule& module() { return *module_; }
 
  private:
