@@ -134,7 +134,8 @@ run_case committee-csv with-history \
 mkdir -p "$work/committee"
 cp "$work/logs/demo.adi" "$work/committee/demo.adi"
 printf '%s\r\n' 'START-OF-LOG: 3.0' 'CALLSIGN: QQ1AB' 'LOCATION: SP' \
-  'CATEGORY-OPERATOR: a1  soab hp' \
+  'CATEGORY-OPERATOR: a1  soab hp' 'NAME: Ivan Petrov' 'ADDRESS: Main st 1' \
+  'ADDRESS: Town' \
   'QSO: 14025 CW 2026-12-06 0905 QQ1AB         599 123    QQ3ZZ         599 29' \
   'QSO: 7010 CW 2026-12-07 0905 QQ1AB 599 123 QQ3EF 599 30' \
   'END-OF-LOG:' > "$work/committee/qq1ab.cbr"
@@ -158,12 +159,22 @@ expect_file history-given/native/QQ3ZZ-ubn.txt
 expect_file report-page/native/demo.html
 expect_file report-committee/native/committee/index.html
 expect_file report-committee-intake/native/committee/QQ1AB/QQ1AB-ubn.txt
+expect_file report-committee-intake/native/committee/QQ1AB/QQ1AB.cbr
+expect_file report-committee-intake/native/committee/QQ3ZZ/QQ3ZZ.cbr
 expect_file report-committee/native/committee/check-0001-QQ3ZZ.html
 expect_file report-committee/native/committee/report-0001-QQ3ZZ.txt
 expect_file committee-csv/native/committee/results.csv
 if ! grep -q '^ADDRESS: Moscow' "$work/cabrillo-answered/native/QQ3ZZ_P.cbr" ||
    ! grep -q 'CLAIMED-SCORE: 97284' "$work/cabrillo-answered/native/QQ3ZZ_P.cbr"; then
   echo "cabrillo-answered: the answers or the claimed score are missing"
+  failures=$((failures + 1))
+fi
+# Each log's Cabrillo export carries its own header, answered in the real
+# dialog under Wine: the address over two lines, the category as checked.
+if ! grep -q '^ADDRESS: Town' "$work/report-committee-intake/native/committee/QQ1AB/QQ1AB.cbr" ||
+   ! grep -q '^CATEGORY-OPERATOR: A1 SOAB HP' "$work/report-committee-intake/native/committee/QQ1AB/QQ1AB.cbr" ||
+   ! grep -q $'^NAME: \r$' "$work/report-committee-intake/native/committee/QQ3ZZ/QQ3ZZ.cbr"; then
+  echo "report-committee-intake: a log's Cabrillo export lacks its own header"
   failures=$((failures + 1))
 fi
 if ! grep -q 'data-score="97284"' "$work/report-page/native/demo.html"; then
