@@ -150,10 +150,16 @@ std::string IntakeOfLog(const CommitteeReport& r, std::size_t index) {
             Number(log.counts.outOfPeriod) + "</li>\n";
   if (!log.notScored.empty())
     html += "<li>Not scored: " + HtmlName(log.notScored) + "</li>\n";
-  for (const auto& file : in.moduleReports)
-    html += "<li>Module report: <a href=\"" +
-            Escape(in.folder + "/" + file.first) + "\">" +
-            HtmlName(in.folder + "/" + file.first) + "</a></li>\n";
+  for (const auto& file : in.moduleReports) {
+    const std::string& name = file.first;
+    const bool cabrillo =
+        name.size() > 4 && name.compare(name.size() - 4, 4, ".cbr") == 0;
+    html += std::string("<li>") +
+            (cabrillo ? "The module's Cabrillo log: "
+                      : "The module's check report: ") +
+            "<a href=\"" + Escape(in.folder + "/" + name) + "\">" +
+            HtmlName(in.folder + "/" + name) + "</a></li>\n";
+  }
   return html + "</ul></section>\n";
 }
 
