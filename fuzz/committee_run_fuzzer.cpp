@@ -115,6 +115,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   report::PluginModule module(LinkedEntryPoints());
   report::CommitteeOptions options;
+  report::StagedFolder pages;
+  std::string error;
+  if (!pages.Open(dir.path() + "/out", &error))
+    Fail("the pages' folder could not be begun", error);
+  options.reports = &pages;
   report::CommitteeReport result;
   report::RunCommittee(paths, &module, options, &result);
 
@@ -137,9 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (json.is_discarded() || json["logs"].size() != paths.size())
     Fail("the JSON is not whole", report::CommitteeJson(result));
 
-  std::string error;
-  if (!report::WriteCommitteeOutput(result, dir.path() + "/out",
-                                    report::ReportFormat::kHtml, &error))
+  if (!report::WriteCommitteePages(result, &pages, &error))
     Fail("the pages could not be written", error);
   // The results page, a check page and a text report per readable log, and
   // a folder of module reports per scored log: nothing else.

@@ -58,6 +58,14 @@ bool GatherLogs(const std::vector<std::string>& names,
   return true;
 }
 
+// A message that names the output folder by its absolute path, as the user
+// named it.
+std::string AsGiven(const std::string& message, const std::string& absolute,
+                    const std::string& given) {
+  if (message.compare(0, absolute.size(), absolute) != 0) return message;
+  return given + message.substr(absolute.size());
+}
+
 int32_t Findings(const report::CheckCounts& c) {
   return c.notInLog + c.bustedCall + c.exchangeMismatch + c.timeShift;
 }
@@ -123,7 +131,8 @@ int RunCommitteeReport(const CommonOptions& common,
     return Fail(kExitFailure, "zmtcup: " + error);
   // The folder of pages holds each log's Cabrillo log as the module exports
   // it.
-  committee.exportCabrillo = !output.empty() && !json && !csv;
+  const bool pagesFolder = !output.empty() && !json && !csv;
+  committee.exportCabrillo = pagesFolder;
   if (committee.exportCabrillo) {
     // The module copies its insert file into every log it exports: text
     // of the folder's own station would stand in every participant's log.
@@ -138,6 +147,15 @@ int RunCommitteeReport(const CommonOptions& common,
     }
     if (!run.folder.Keep(kCabrilloInsertFile, &error))
       return Fail(kExitFailure, "zmtcup: " + error);
+  }
+  // The folder of pages is checked and begun before the run, which puts
+  // each log's module reports there as they come.
+  report::StagedFolder pages;
+  if (pagesFolder) {
+    if (!pages.Open(output, &error))
+      return Fail(kExitFailure, "zmtcup: " + AsGiven(error, output,
+                                                     options.output));
+    committee.reports = &pages;
   }
   report::CommitteeReport result;
   std::vector<PluginMessage> messages;
@@ -178,17 +196,16 @@ int RunCommitteeReport(const CommonOptions& common,
     }
     return kExitOk;
   }
-  if (!report::WriteCommitteeOutput(
-          result, output,
-          json  ? report::ReportFormat::kJson
-          : csv ? report::ReportFormat::kCsv
-                : report::ReportFormat::kHtml,
-          &error)) {
-    // Named as the user named the folder.
-    if (error.compare(0, output.size(), output) == 0)
-      error = options.output + error.substr(output.size());
-    return Fail(kExitFailure, "zmtcup: " + error);
-  }
+  const bool done =
+      pagesFolder
+          ? report::WriteCommitteePages(result, &pages, &error)
+          : report::WriteCommitteeOutput(
+                result, output,
+                json ? report::ReportFormat::kJson : report::ReportFormat::kCsv,
+                &error);
+  if (!done)
+    return Fail(kExitFailure,
+                "zmtcup: " + AsGiven(error, output, options.output));
   std::size_t checkPages = 0;
   for (const report::CommitteeLog& log : result.logs)
     checkPages += log.readable ? 1 : 0;

@@ -1,7 +1,5 @@
 #include "committee/committee_output.h"
 
-#include <vector>
-
 #include "committee/committee_json.h"
 #include "committee/committee_pages.h"
 #include "committee/output_folder.h"
@@ -24,21 +22,27 @@ bool WriteCommitteeOutput(const CommitteeReport& report,
     return WriteFileInFolder(folder, {kCommitteeCsvFile, ResultsCsv(report)},
                              error);
   }
-  std::vector<OutputFile> files;
+  StagedFolder staged;
+  return staged.Open(folder, error) &&
+         WriteCommitteePages(report, &staged, error);
+}
+
+bool WriteCommitteePages(const CommitteeReport& report, StagedFolder* folder,
+                         std::string* error) {
+  // Each page is made and written before the next: a contest of many logs
+  // never holds its pages at once.
   for (std::size_t i = 0; i < report.logs.size(); ++i) {
     if (!report.logs[i].readable) continue;
-    files.emplace_back(ParticipantTextName(report, i),
-                       ParticipantText(report, i));
-    files.emplace_back(CheckPageName(report, i), CommitteeCheckPage(report, i));
+    if (!folder->Write({ParticipantTextName(report, i),
+                        ParticipantText(report, i)},
+                       error) ||
+        !folder->Write({CheckPageName(report, i), CommitteeCheckPage(report, i)},
+                       error))
+      return false;
   }
-  // Each log's module reports in a folder of its own: logs whose calls
-  // differ only in case or separators never write over each other's.
-  for (const CommitteeLog& log : report.logs) {
-    for (const auto& file : log.intake.moduleReports)
-      files.emplace_back(log.intake.folder + "/" + file.first, file.second);
-  }
-  files.emplace_back(kCommitteeResultsPage, CommitteeResultsPage(report));
-  return WriteFolderWhole(folder, files, error);
+  return folder->Write({kCommitteeResultsPage, CommitteeResultsPage(report)},
+                       error) &&
+         folder->Commit(error);
 }
 
 }  // namespace report

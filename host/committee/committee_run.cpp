@@ -66,8 +66,20 @@ std::string CheckReportFault(const std::string& name,
   return std::string();
 }
 
-void Score(const ReportLog& log, ScoringModule* module, bool exportCabrillo,
-           CommitteeLog* entry, std::vector<std::string>* moduleFailures) {
+// Names a module report of `entry` and hands its bytes on.
+void KeepModuleReport(const std::string& name, const std::string& bytes,
+                      ModuleReportSink* reports, CommitteeLog* entry,
+                      std::vector<std::string>* moduleFailures) {
+  entry->intake.moduleReports.push_back(name);
+  std::string error;
+  if (reports != nullptr &&
+      !reports->Keep(entry->intake.folder + "/" + name, bytes, &error))
+    moduleFailures->push_back(error);
+}
+
+void Score(const ReportLog& log, ScoringModule* module,
+           const CommitteeOptions& options, CommitteeLog* entry,
+           std::vector<std::string>* moduleFailures) {
   if (!entry->intake.unscorable.empty()) {
     entry->notScored = entry->intake.unscorable;
     return;
@@ -97,8 +109,8 @@ void Score(const ReportLog& log, ScoringModule* module, bool exportCabrillo,
                                              reportState, bytes, *entry);
   if (!fault.empty()) moduleFailures->push_back(fault);
   if (!name.empty())
-    entry->intake.moduleReports.emplace_back(name, std::move(bytes));
-  if (!exportCabrillo) return;
+    KeepModuleReport(name, bytes, options.reports, entry, moduleFailures);
+  if (!options.exportCabrillo) return;
   // The result just asked for is the claimed score the export's header
   // carries, as a logger asks for the result before it exports.
   std::string error;
@@ -110,7 +122,7 @@ void Score(const ReportLog& log, ScoringModule* module, bool exportCabrillo,
                               " could not be exported: " + error);
     return;
   }
-  entry->intake.moduleReports.emplace_back(name, std::move(bytes));
+  KeepModuleReport(name, bytes, options.reports, entry, moduleFailures);
 }
 
 void Rank(CommitteeReport* report) {
@@ -199,8 +211,7 @@ void RunCommittee(const std::vector<LogSource>& logs, ScoringModule* module,
               .path +
           " (" + entry.intake.supersededReason + ")";
     } else if (module != nullptr) {
-      Score(log, module, options.exportCabrillo, &entry,
-            &report->moduleFailures);
+      Score(log, module, options, &entry, &report->moduleFailures);
     } else {
       entry.notScored = "not scored";
     }

@@ -86,6 +86,9 @@ struct CommitteeOptions {
   // Each scored log's Cabrillo log as the module exports it, for the log's
   // own folder beside its check report.
   bool exportCabrillo = false;
+  // Where each log's module reports go as they are made; null: they are
+  // only named.
+  ModuleReportSink* reports = nullptr;
 };
 
 // Reads every log, scores each log through the module one after the

@@ -21,8 +21,8 @@ Json LogIntakeJson(const CommitteeReport& r, const CommitteeLog& log) {
   for (const auto& value : in.categories.values)
     categories[Utf8Of(value.first)] = Utf8Of(value.second);
   Json reports = Json::array();
-  for (const auto& file : in.moduleReports)
-    reports.push_back(Utf8OfName(in.folder + "/" + file.first));
+  for (const std::string& file : in.moduleReports)
+    reports.push_back(Utf8OfName(in.folder + "/" + file));
   const FillCounts& f = in.filled;
   return Json{
       {"overrides", Texts(in.overrides)},

@@ -150,8 +150,7 @@ std::string IntakeOfLog(const CommitteeReport& r, std::size_t index) {
             Number(log.counts.outOfPeriod) + "</li>\n";
   if (!log.notScored.empty())
     html += "<li>Not scored: " + HtmlName(log.notScored) + "</li>\n";
-  for (const auto& file : in.moduleReports) {
-    const std::string& name = file.first;
+  for (const std::string& name : in.moduleReports) {
     const bool cabrillo =
         name.size() > 4 && name.compare(name.size() - 4, 4, ".cbr") == 0;
     html += std::string("<li>") +

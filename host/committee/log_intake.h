@@ -33,9 +33,19 @@ struct LogIntake {
   FillCounts filled;
   // The log's own folder under the output folder, for its module reports.
   std::string folder;
-  // The module's reports of this log (check report, Cabrillo log): file
-  // name and bytes.
-  std::vector<std::pair<std::string, std::string>> moduleReports;
+  // The module's reports of this log (check report, Cabrillo log): their
+  // file names in `folder`.
+  std::vector<std::string> moduleReports;
+};
+
+// Where a committee's run puts each log's module reports as they are made,
+// so that no more than one is held at a time: the file's path in the output
+// folder ("QQ1ABC/QQ1ABC.cbr") and its bytes. False with a reason.
+class ModuleReportSink {
+ public:
+  virtual ~ModuleReportSink() = default;
+  virtual bool Keep(const std::string& path, const std::string& bytes,
+                    std::string* error) = 0;
 };
 
 }  // namespace report

@@ -88,72 +88,94 @@ bool MakeStagingFolder(const std::string& folder, std::string* staging,
 
 }  // namespace
 
-bool WriteFolderWhole(const std::string& folderGiven,
-                      const std::vector<OutputFile>& files,
-                      std::string* error) {
-  std::string folder = folderGiven;
-  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
-    folder.pop_back();
-  const fs::path target = fs::path(folder);
-  std::string reason;
-  if (!MayBeReplaced(target, &reason)) {
-    *error = folder + ": cannot be replaced: " + reason;
-    return false;
-  }
-  const std::size_t slash = folder.find_last_of("/\\");
-  if (slash != std::string::npos && slash > 0 &&
-      !MakeFolders(folder.substr(0, slash), error))
-    return false;
-
-  std::string staging;
-  if (!MakeStagingFolder(folder, &staging, &reason)) {
-    *error = folder + ": cannot be made: " + reason;
-    return false;
-  }
-  const fs::path stage = fs::path(staging);
+StagedFolder::~StagedFolder() {
   std::error_code ignored;
-  for (const OutputFile& file : files) {
-    // A name "FOLDER/FILE" is a file of a log's own folder.
-    const std::size_t inner = file.first.find('/');
-    std::string made;
-    if (inner != std::string::npos &&
-        !MakeFolder(staging + "/" + file.first.substr(0, inner), &made) &&
-        !fs::is_directory(fs::path(staging + "/" + file.first.substr(0, inner)))) {
-      *error = folder + "/" + file.first.substr(0, inner) +
-               ": cannot be made: " + made;
-      fs::remove_all(stage, ignored);
-      return false;
-    }
-    if (!WriteWholeFile(staging + "/" + file.first, file.second, &reason)) {
-      *error = folder + "/" + file.first + ": cannot be written: " + reason;
-      fs::remove_all(stage, ignored);
+  if (!staging_.empty()) fs::remove_all(fs::path(staging_), ignored);
+}
+
+bool StagedFolder::Open(const std::string& folderGiven, std::string* error) {
+  folder_ = folderGiven;
+  while (folder_.size() > 1 && (folder_.back() == '/' || folder_.back() == '\\'))
+    folder_.pop_back();
+  std::string reason;
+  if (!MayBeReplaced(fs::path(folder_), &reason)) {
+    *error = folder_ + ": cannot be replaced: " + reason;
+    return false;
+  }
+  const std::size_t slash = folder_.find_last_of("/\\");
+  if (slash != std::string::npos && slash > 0 &&
+      !MakeFolders(folder_.substr(0, slash), error))
+    return false;
+  if (!MakeStagingFolder(folder_, &staging_, &reason)) {
+    staging_.clear();
+    *error = folder_ + ": cannot be made: " + reason;
+    return false;
+  }
+  return true;
+}
+
+bool StagedFolder::Write(const OutputFile& file, std::string* error) {
+  if (staging_.empty()) {
+    *error = folder_ + ": not open for writing";
+    return false;
+  }
+  // A name "FOLDER/FILE" is a file of a log's own folder.
+  const std::size_t inner = file.first.find('/');
+  std::string reason;
+  if (inner != std::string::npos) {
+    const std::string sub = staging_ + "/" + file.first.substr(0, inner);
+    if (!MakeFolder(sub, &reason) && !fs::is_directory(fs::path(sub))) {
+      *error = folder_ + "/" + file.first.substr(0, inner) +
+               ": cannot be made: " + reason;
       return false;
     }
   }
+  if (!WriteWholeFile(staging_ + "/" + file.first, file.second, &reason)) {
+    *error = folder_ + "/" + file.first + ": cannot be written: " + reason;
+    return false;
+  }
+  return true;
+}
 
+bool StagedFolder::Commit(std::string* error) {
+  if (staging_.empty()) {
+    *error = folder_ + ": not open for writing";
+    return false;
+  }
   // The earlier pages step aside, the new ones take their place, and only
   // then are the earlier ones removed; a failed step puts them back.
-  std::error_code code;
+  const fs::path target = fs::path(folder_);
+  std::error_code code, ignored;
   fs::path earlier;
   if (fs::exists(fs::symlink_status(target, code))) {
     std::random_device random;
-    earlier = fs::path(files::TemporaryName(folder, static_cast<unsigned long>(random()), 0));
+    earlier = fs::path(
+        files::TemporaryName(folder_, static_cast<unsigned long>(random()), 0));
     fs::rename(target, earlier, code);
     if (code) {
-      *error = folder + ": cannot be replaced: " + code.message();
-      fs::remove_all(stage, ignored);
+      *error = folder_ + ": cannot be replaced: " + code.message();
       return false;
     }
   }
-  fs::rename(stage, target, code);
+  fs::rename(fs::path(staging_), target, code);
   if (code) {
-    *error = folder + ": cannot be replaced: " + code.message();
+    *error = folder_ + ": cannot be replaced: " + code.message();
     if (!earlier.empty()) fs::rename(earlier, target, ignored);
-    fs::remove_all(stage, ignored);
     return false;
   }
+  staging_.clear();
   if (!earlier.empty()) fs::remove_all(earlier, ignored);
   return true;
+}
+
+bool WriteFolderWhole(const std::string& folder,
+                      const std::vector<OutputFile>& files,
+                      std::string* error) {
+  StagedFolder staged;
+  if (!staged.Open(folder, error)) return false;
+  for (const OutputFile& file : files)
+    if (!staged.Write(file, error)) return false;
+  return staged.Commit(error);
 }
 
 bool WriteFileInFolder(const std::string& folder, const OutputFile& file,

@@ -48,6 +48,17 @@ std::string Name(std::size_t i, const sim::Station& s, const char* ext) {
   return name;
 }
 
+// The module reports a run hands on, by their paths in the output folder.
+class KeptReports : public ModuleReportSink {
+ public:
+  bool Keep(const std::string& path, const std::string& bytes,
+            std::string*) override {
+    files[path] = bytes;
+    return true;
+  }
+  std::map<std::string, std::string> files;
+};
+
 class CommitteeScoringTest : public ::testing::Test {
  protected:
   CommitteeScoringTest()
@@ -120,7 +131,7 @@ class CommitteeScoringTest : public ::testing::Test {
 
   void Run(const std::string& dir, const std::string& stations,
            CommitteeReport* report, ScoringModule* module = nullptr,
-           bool exportCabrillo = false) {
+           bool exportCabrillo = false, ModuleReportSink* reports = nullptr) {
     std::vector<std::string> paths;
     std::vector<IgnoredFile> ignored;
     std::string error;
@@ -134,6 +145,7 @@ class CommitteeScoringTest : public ::testing::Test {
     std::vector<LogSource> sources;
     for (const std::string& p : paths) sources.push_back(LogSource{p, p});
     options.exportCabrillo = exportCabrillo;
+    options.reports = reports;
     RunCommittee(sources, module != nullptr ? module : &folder_.module(),
                  options, report);
   }
@@ -184,7 +196,7 @@ TEST_F(CommitteeScoringTest, EveryLogScoredOnceAsItsAdifWithFullFields) {
     EXPECT_EQ(0, log.intake.filled.regionUnresolved);
     // The module's check report, kept for this log's own folder.
     ASSERT_EQ(1u, log.intake.moduleReports.size());
-    EXPECT_EQ(CheckReportName(log.call), log.intake.moduleReports[0].first);
+    EXPECT_EQ(CheckReportName(log.call), log.intake.moduleReports[0]);
     EXPECT_EQ(log.call, log.intake.folder);
   }
   EXPECT_EQ(contest_.logs.size(), scoredTimes.size());
@@ -245,7 +257,8 @@ TEST_F(CommitteeScoringTest, EachScoredLogsCabrilloExportScoresAsTheLog) {
   std::vector<PluginMessage> messages;
   DialogAnswerer answerer(folder_.library(), &messages);
   PluginModule exporting(folder_.entries(), &answerer, &messages);
-  Run(mixed_, stationsFile_, &mixed, &exporting, true);
+  KeptReports kept;
+  Run(mixed_, stationsFile_, &mixed, &exporting, true, &kept);
   ASSERT_TRUE(mixed.moduleFailures.empty()) << mixed.moduleFailures[0];
   for (const PluginMessage& m : messages)
     EXPECT_NE(0u, m.text.find("File produced")) << m.text;
@@ -258,11 +271,12 @@ TEST_F(CommitteeScoringTest, EachScoredLogsCabrilloExportScoresAsTheLog) {
     SCOPED_TRACE(log.path);
     ++logs;
     ASSERT_EQ(2u, log.intake.moduleReports.size());
-    const auto& file = log.intake.moduleReports[1];
-    EXPECT_EQ(CabrilloLogName(log.call), file.first);
+    const std::string& name = log.intake.moduleReports[1];
+    EXPECT_EQ(CabrilloLogName(log.call), name);
+    const std::string& bytes = kept.files[log.intake.folder + "/" + name];
     CabrilloLog cabrillo;
     CabrilloError error;
-    ASSERT_TRUE(ReadCabrillo(file.second, &cabrillo, &error))
+    ASSERT_TRUE(ReadCabrillo(bytes, &cabrillo, &error))
         << DescribeCabrilloError(error);
     EXPECT_EQ(log.call, cabrillo.header["CALLSIGN"]);
     EXPECT_EQ(std::to_string(log.results.score),
@@ -274,9 +288,11 @@ TEST_F(CommitteeScoringTest, EachScoredLogsCabrilloExportScoresAsTheLog) {
                   : category->second,
               cabrillo.header["CATEGORY-OPERATOR"]);
     EXPECT_EQ(log.accepted, cabrillo.qsos.size());
-    WriteFile(exported + "/" + file.first, file.second);
+    WriteFile(exported + "/" + name, bytes);
   }
   EXPECT_EQ(contest_.logs.size(), logs);
+  // Each log's check report and Cabrillo log, no more.
+  EXPECT_EQ(2 * logs, kept.files.size());
 
   std::string stations = "call,ITU zone,region\n";
   for (const sim::Station& s : contest_.stations)

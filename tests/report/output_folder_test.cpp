@@ -140,6 +140,39 @@ TEST_F(OutputFolderTest, AFailureOrAStrangerLeavesTheFolderAsItWas) {
   }
 }
 
+// A run that fails between the folder's start and its commit (a module
+// report that is not the run's) leaves the earlier folder as it was and
+// nothing beside it.
+TEST_F(OutputFolderTest, AStagedFolderNeverCommittedLeavesNoTrace) {
+  Put("out/index.html", "earlier results");
+  const std::map<std::string, std::string> before = Contents(base_);
+  const std::string folder = (base_ / "out").string();
+  std::string error;
+  {
+    StagedFolder staged;
+    ASSERT_TRUE(staged.Open(folder + "/", &error)) << error;
+    ASSERT_TRUE(staged.Keep("QQ1AAA/QQ1AAA.cbr", "START-OF-LOG: 3.0", &error))
+        << error;
+    ASSERT_TRUE(staged.Write({"index.html", "new results"}, &error)) << error;
+  }
+  EXPECT_EQ(before, Contents(base_));
+
+  StagedFolder staged;
+  ASSERT_TRUE(staged.Open(folder, &error)) << error;
+  ASSERT_TRUE(staged.Keep("QQ1AAA/QQ1AAA.cbr", "START-OF-LOG: 3.0", &error));
+  ASSERT_TRUE(staged.Write({"index.html", "new results"}, &error));
+  ASSERT_TRUE(staged.Commit(&error)) << error;
+  EXPECT_EQ((std::map<std::string, std::string>{
+                {"out/", ""},
+                {"out/QQ1AAA/", ""},
+                {"out/QQ1AAA/QQ1AAA.cbr", "START-OF-LOG: 3.0"},
+                {"out/index.html", "new results"}}),
+            Contents(base_));
+  // Once committed it takes nothing more.
+  EXPECT_FALSE(staged.Write({"late.html", ""}, &error));
+  EXPECT_EQ(folder + ": not open for writing", error);
+}
+
 TEST_F(OutputFolderTest, AFileInThePlaceOfTheFolderIsRefused) {
   Put("out", "a file");
   std::string error;
