@@ -52,9 +52,8 @@ std::string RegionText(const std::string& region) {
 }
 
 // What was wrong with a removed contact, in the words of its section.
-std::string What(const CommitteeReport& r, const CheckLog& own,
-                 const CheckContact& c, const ContactVerdict& v,
-                 Removal removal) {
+std::string What(const CommitteeReport& r, const CheckContact& c,
+                 const ContactVerdict& v, Removal removal) {
   const CheckLog* other = PartnerLog(r, v);
   const CheckContact* theirs = PartnerContact(r, v);
   const std::string otherCall =
@@ -214,11 +213,11 @@ ParticipantReport MakeParticipantReport(const CommitteeReport& r,
                      " min";
         }
         byReason[k].lines.push_back(
-            {i, What(r, own, c, v, removal), std::move(evidence)});
+            {i, What(r, c, v, removal), std::move(evidence)});
       }
     } else if (v.verdict == Verdict::kUnique) {
       uniqueKept.lines.push_back(
-          {i, What(r, own, c, v, Removal::kUnique), std::string()});
+          {i, What(r, c, v, Removal::kUnique), std::string()});
     }
     if (v.verdict == Verdict::kBustedCall &&
         v.miscopied == Miscopied::kByOtherLog) {
