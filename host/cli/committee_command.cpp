@@ -130,10 +130,11 @@ int RunCommitteeReport(const CommonOptions& common,
   if (!run.folder.Keep(kSettingsFile, &error))
     return Fail(kExitFailure, "zmtcup: " + error);
   // The folder of pages holds each log's Cabrillo log as the module exports
-  // it.
+  // it. It is checked and begun before the run, which puts each log's module
+  // reports there as they come.
   const bool pagesFolder = !output.empty() && !json && !csv;
-  committee.exportCabrillo = pagesFolder;
-  if (committee.exportCabrillo) {
+  report::StagedFolder pages;
+  if (pagesFolder) {
     // The module copies its insert file into every log it exports: text
     // of the folder's own station would stand in every participant's log.
     std::string insert, reason;
@@ -147,14 +148,10 @@ int RunCommitteeReport(const CommonOptions& common,
     }
     if (!run.folder.Keep(kCabrilloInsertFile, &error))
       return Fail(kExitFailure, "zmtcup: " + error);
-  }
-  // The folder of pages is checked and begun before the run, which puts
-  // each log's module reports there as they come.
-  report::StagedFolder pages;
-  if (pagesFolder) {
     if (!pages.Open(output, &error))
       return Fail(kExitFailure, "zmtcup: " + AsGiven(error, output,
                                                      options.output));
+    committee.exportCabrillo = true;
     committee.reports = &pages;
   }
   report::CommitteeReport result;

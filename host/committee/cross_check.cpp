@@ -435,7 +435,6 @@ class Matcher {
     return leftOut;
   }
 
-  // How many logs worked each call.
   // How many stations' logs worked each call: a station's second log adds
   // nothing.
   void CountWorkingLogs() {

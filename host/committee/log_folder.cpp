@@ -6,7 +6,9 @@
 #include <set>
 #include <system_error>
 
+#include "logs/cabrillo_reader.h"
 #include "system/host_system.h"
+#include "text/text_helpers.h"
 
 namespace zmtcup {
 namespace report {
@@ -32,28 +34,17 @@ std::string NotALogName(const std::string& name) {
   return "not a log's extension (." + name.substr(dot + 1) + ")";
 }
 
+// The blanks the readers pass over before a log begins.
 bool IsBlankByte(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' ||
-         c == '\v';
-}
-
-bool StartsWithNoCase(const std::string& text, std::size_t at,
-                      const char* word) {
-  for (std::size_t i = 0; word[i] != '\0'; ++i) {
-    if (at + i >= text.size() ||
-        std::toupper(static_cast<unsigned char>(text[at + i])) != word[i])
-      return false;
-  }
-  return true;
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 // Whether `text` at `at` (a '<') begins an ADIF field's tag ("<CALL:6",
 // "<qso_date:8:d") or "<EOH>" / "<EOR>"; false as well when the text ends
 // before the tag can be told.
 bool AdifTagAt(const std::string& text, std::size_t at) {
-  if (StartsWithNoCase(text, at, "<EOH>") ||
-      StartsWithNoCase(text, at, "<EOR>"))
-    return true;
+  const std::string head = UpperCopy(std::string_view(text).substr(at, 5));
+  if (head == "<EOH>" || head == "<EOR>") return true;
   std::size_t i = at + 1;
   const std::size_t nameEnd = std::min(text.size(), at + 1 + kLongestTagName);
   while (i < nameEnd && text[i] != '<' && text[i] != '>' && text[i] != ':' &&
@@ -94,8 +85,9 @@ std::string NotALogContent(const std::string& path) {
       // Enough is there to tell how it begins.
       if (text.size() - from < 13 && got == kPiece) continue;
       started = true;
-      if (StartsWithNoCase(text, from, "START-OF-LOG:") ||
-          StartsWithNoCase(text, from, "<?XML")) {
+      // Told as the log's reader tells it.
+      if (LooksLikeCabrillo(text) ||
+          UpperCopy(std::string_view(text).substr(from, 5)) == "<?XML") {
         verdict.clear();
         break;
       }
