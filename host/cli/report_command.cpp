@@ -14,7 +14,7 @@
 #include "logs/country_file.h"
 #include "logs/log_sources.h"
 #include "logs/report_log.h"
-#include "plugin/check_report_name.h"
+#include "plugin/module_file_names.h"
 #include "plugin/dialog_answerer.h"
 #include "plugin/output_text.h"
 #include "report/operator_report.h"

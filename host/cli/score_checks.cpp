@@ -1,17 +1,11 @@
 #include "cli/score_checks.h"
 
 #include "cli/written_files.h"
-#include "plugin/check_report_name.h"
+#include "plugin/module_file_names.h"
 #include "plugin/output_text.h"
 #include "system/host_system.h"
 
 namespace zmtcup {
-namespace {
-
-const char kProducedPrefix[] = "File produced: ";
-const char kNotProducedPrefix[] = "File not produced: ";
-
-}  // namespace
 
 void CheckWrittenFiles(const WorkingFolder& folder, bool cabrillo,
                        const std::string& reportBefore, ScoreReport* report,
@@ -61,17 +55,17 @@ void CheckWrittenFiles(const WorkingFolder& folder, bool cabrillo,
   if (!cabrillo) return;
   for (const auto& message : report->messages) {
     const std::string& text = message.first;
-    if (text.compare(0, sizeof kNotProducedPrefix - 1, kNotProducedPrefix) ==
+    if (text.compare(0, sizeof kCabrilloNotProduced - 1, kCabrilloNotProduced) ==
         0) {
-      const std::string name = text.substr(sizeof kNotProducedPrefix - 1);
+      const std::string name = text.substr(sizeof kCabrilloNotProduced - 1);
       failures->push_back("the Cabrillo log " + folder.Shown(name) +
                           " could not be written: " + WhyNotWritten(name));
       return;
     }
-    if (text.compare(0, sizeof kProducedPrefix - 1, kProducedPrefix) != 0) {
+    if (text.compare(0, sizeof kCabrilloProduced - 1, kCabrilloProduced) != 0) {
       continue;
     }
-    const std::string name = text.substr(sizeof kProducedPrefix - 1);
+    const std::string name = text.substr(sizeof kCabrilloProduced - 1);
     std::string cabrilloClaimed;
     if (!ReadCabrilloLog(name, &cabrilloClaimed, &reason)) {
       failures->push_back("the Cabrillo log " + folder.Shown(name) +

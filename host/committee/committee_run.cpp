@@ -5,7 +5,7 @@
 
 #include "committee/cabrillo_answers.h"
 #include "committee/committee_intake.h"
-#include "plugin/check_report_name.h"
+#include "plugin/module_file_names.h"
 #include "plugin/output_text.h"
 #include "report/check_report_text.h"
 #include "report/civil_time.h"

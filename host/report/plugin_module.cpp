@@ -1,4 +1,4 @@
-#include "plugin/check_report_name.h"
+#include "plugin/module_file_names.h"
 #include "plugin/plugin_calls.h"
 #include "plugin/output_text.h"
 #include "report/scoring_module.h"
@@ -68,8 +68,8 @@ bool PluginModule::ExportCabrillo(
   CallGetResult(entries_, &score);
   // The module's word on the file is taken out of the messages, which
   // would otherwise tell a line for every log exported.
-  const std::string produced = "File produced: " + *name;
-  const std::string notProduced = "File not produced: " + *name;
+  const std::string produced = kCabrilloProduced + *name;
+  const std::string notProduced = kCabrilloNotProduced + *name;
   std::string told;
   for (std::size_t i = before; i < messages_->size() && told.empty(); ++i) {
     const std::string& text = (*messages_)[i].text;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugin/check_report_name.h"
+#include "plugin/module_file_names.h"
 #include "plugin/output_text.h"
 
 namespace zmtcup {

@@ -15,7 +15,7 @@
 #include "committee/committee_run.h"
 #include "committee/log_folder.h"
 #include "logs/cabrillo_reader.h"
-#include "plugin/check_report_name.h"
+#include "plugin/module_file_names.h"
 #include "plugin/output_text.h"
 #include "plugin_folder.h"
 #include "simulated_contest.h"

@@ -1,5 +1,5 @@
-#ifndef HOST_PLUGIN_CHECK_REPORT_NAME_H_
-#define HOST_PLUGIN_CHECK_REPORT_NAME_H_
+#ifndef HOST_PLUGIN_MODULE_FILE_NAMES_H_
+#define HOST_PLUGIN_MODULE_FILE_NAMES_H_
 
 #include <string>
 
@@ -15,6 +15,11 @@ std::string CheckReportName(const std::string& ownCall);
 // name as "_", "KESTA" for nothing left; then ".cbr".
 std::string CabrilloLogName(const std::string& ownCall);
 
+// The plug-in's word on a Cabrillo export, each followed by the file's
+// name: written, or not.
+constexpr char kCabrilloProduced[] = "File produced: ";
+constexpr char kCabrilloNotProduced[] = "File not produced: ";
+
 }  // namespace zmtcup
 
-#endif  // HOST_PLUGIN_CHECK_REPORT_NAME_H_
+#endif  // HOST_PLUGIN_MODULE_FILE_NAMES_H_

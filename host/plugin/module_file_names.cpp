@@ -1,4 +1,4 @@
-#include "plugin/check_report_name.h"
+#include "plugin/module_file_names.h"
 
 #include "common/file_name.h"
 
