@@ -75,7 +75,7 @@ std::string NotALogContent(const std::string& path) {
     text.append(piece, got);
     std::size_t from = 0;
     if (!started) {
-      if (!anyByte && text.compare(0, 3, "\xEF\xBB\xBF") == 0) from = 3;
+      if (!anyByte) from = TextStart(text);
       while (from < text.size() && IsBlankByte(text[from])) ++from;
       if (from == text.size()) {
         text.clear();

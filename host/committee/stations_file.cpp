@@ -73,16 +73,11 @@ bool ReadStationsFile(const std::string& bytes, StationsFile* file,
   std::vector<Column> columns;
   std::vector<std::string> tags;
   bool hasCall = false;
-  std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  std::size_t start = TextStart(bytes);
   std::size_t lineNumber = 0;
   std::vector<std::string> values;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = bytes.size();
-    const std::string line = bytes.substr(start, end - start);
-    start = end + 1;
-    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
-      ++start;
+  std::string line;
+  while (NextLine(bytes, &start, &line)) {
     ++lineNumber;
     if (TrimmedOf(line).empty()) continue;
     if (!SplitLine(line, &values)) {

@@ -145,7 +145,7 @@ bool Fail(CabrilloError* error, std::size_t record, std::size_t line,
 }  // namespace
 
 bool LooksLikeCabrillo(const std::string& bytes) {
-  std::size_t i = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  std::size_t i = TextStart(bytes);
   while (i < bytes.size() &&
          (IsBlank(bytes[i]) || bytes[i] == '\r' || bytes[i] == '\n'))
     ++i;
@@ -155,17 +155,11 @@ bool LooksLikeCabrillo(const std::string& bytes) {
 bool ReadCabrillo(const std::string& bytes, CabrilloLog* log,
                   CabrilloError* error) {
   *log = CabrilloLog();
-  std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  std::size_t start = TextStart(bytes);
   std::size_t lineNumber = 0;
   bool started = false;
-  while (start < bytes.size()) {
-    // CR LF, LF and a lone CR (old Macintosh editors) each end a line.
-    std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = bytes.size();
-    const std::string line = bytes.substr(start, end - start);
-    start = end + 1;
-    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
-      ++start;
+  std::string line;
+  while (NextLine(bytes, &start, &line)) {
     ++lineNumber;
     if (TrimmedOf(line).empty()) continue;
 

@@ -38,6 +38,26 @@ inline std::string TrimmedOf(std::string_view text,
       text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
+// Where the text of a file begins: after a UTF-8 byte order mark.
+inline std::size_t TextStart(const std::string& bytes) {
+  return bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+}
+
+// The line of `bytes` that begins at `*start`, without its end, and
+// `*start` moved past it; false when no line is left. CR LF, LF and a lone
+// CR (old Macintosh editors) each end a line.
+inline bool NextLine(const std::string& bytes, std::size_t* start,
+                     std::string* line) {
+  if (*start >= bytes.size()) return false;
+  std::size_t end = bytes.find_first_of("\r\n", *start);
+  if (end == std::string::npos) end = bytes.size();
+  line->assign(bytes, *start, end - *start);
+  *start = end + 1;
+  if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
+    ++*start;
+  return true;
+}
+
 }  // namespace zmtcup
 
 #endif  // HOST_TEXT_TEXT_HELPERS_H_
